@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace oakhallow {
+
+class Component;
+
+/// A receipt for something the player has already won or paid for, and that only waits for an animation.
+///
+///     Payout prize = Payouts::owe(*this, [item] { helper().BuyConsumble(item); });  // When the price is taken.
+///     co_await seconds(flightTime);
+///     prize.pay();  // At the normal moment.
+///
+/// What is owed is credited exactly once: by `pay`, or, if that comes first, when its owner's node is switched off or
+/// destroyed, or by `Payouts::settleAll`. A receipt is a plain handle: copy it, drop it or pay it twice without harm.
+class Payout {
+public:
+    Payout() = default;
+
+    /// Credits all that is still owed, without saving. False if nothing was.
+    bool pay() const;
+    /// Credits up to `count` pieces, without saving, and returns how many were still owed.
+    int pay(int count) const;
+    /// Writes off up to `count` pieces that someone else now takes on, such as a flying coin, and returns how many.
+    int handOver(int count) const;
+    /// Pieces not yet credited.
+    int owed() const;
+
+private:
+    friend class Payouts;
+    explicit Payout(std::uint64_t id) : id_(id) {}
+
+    std::uint64_t id_ = 0;
+};
+
+/// The book of everything owed to the player.
+///
+/// A credit may run after its owner is gone, so it captures values and data assets, never `this`. It only changes the
+/// record; the show belongs after `pay`. Whenever the book itself has to credit something, it saves afterwards.
+class Payouts {
+public:
+    /// Owes one thing. An owner that is already switched off is settled at once.
+    static Payout owe(Component& owner, std::function<void()> credit);
+    /// Owes `count` pieces; `credit` is told how many to give each time.
+    static Payout owe(Component& owner, int count, std::function<void(int)> credit);
+    /// Owes coins or gems. Crediting them also updates the counter.
+    static Payout oweCoins(Component& owner, int count);
+    static Payout oweGems(Component& owner, int count);
+
+    /// Credits everything, oldest first, and saves. Runs on quit, on going to the background and before a reload.
+    static void settleAll();
+};
+
+}  // namespace oakhallow
