@@ -1,0 +1,250 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/ItemsName.h"
+#include "platform/scene/Scene.h"
+
+namespace oakhallow {
+
+class AktywujGdyZamkniety;
+class AudioEvent_;
+class BibliotekaZasobow;
+class BiliotekaWrogow;
+class Camera;
+class CameraRig;
+class EnemyWavePack;
+class Ikonka;
+class Light;
+class ParticleSystem;
+class StoreItem;
+class UiRect;
+class ZasobyCreator;
+struct MaterialyDlaBoxa;
+enum class KategorieSklepu;
+enum class RodzajMaterialu;
+
+/// The one asset that the whole game shares: the catalogue, the live lists through which units find each other, shared
+/// sounds and templates, and the small services that many components need. It outlives every scene.
+///
+/// Its operations are spread by subject over MyFunction.cpp (set-up, scene references), MyFunctionEffects.cpp,
+/// MyFunctionIcons.cpp and MyFunctionEconomy.cpp.
+class MyFunction {
+public:
+    bool DebugMoode = false;    ///< Developer mode.
+    bool WylaczBtnAdd = false;  ///< Items other than power-ups are produced on a timer instead of bought for gems.
+    bool Pauza = false;         ///< While set, `SlowMooo` does nothing.
+    float TimeSwiata = 1;       ///< The speed that the player or the game flow last chose.
+    float _timeT = 1;           ///< The time scale last set.
+
+    // The catalogue and the libraries.
+    std::vector<StoreItem*> AllStoreItems;  ///< Its order decides the levels' item sets.
+    OrderedMap<ItemsName, StoreItem*> AllStoreItemsDictionary;
+    std::vector<StoreItem*> ST_BuildnisMaterials, ST_CastleDefence, ST_CombatUnits, ST_PowerUps;
+    class EnemyWavePack* EnemyWavePack = nullptr;    ///< The wave plans.
+    BiliotekaWrogow* biliotekaWrogow = nullptr;      ///< The enemy library.
+    BibliotekaZasobow* bibliotekaZasobow = nullptr;  ///< The library of item sets.
+    class ZasobyCreator* ZasobyCreator = nullptr;    ///< The generator of item sets.
+    std::array<int, 12> DamageMaterialInts{2, 4, 6, 8, 20, 22, 24, 26, 28, 30, 32, 34};  ///< A box's life by its level.
+    std::vector<MaterialyDlaBoxa*> MaterialyDlaBoxaLista;                                ///< The box materials' looks.
+    OrderedMap<RodzajMaterialu, MaterialyDlaBoxa*> MaterialyBoxDict;
+
+    // Live lists. Objects add and remove themselves.
+    std::vector<Ref<Node>> Targets;            ///< Everything of the castle that enemies may attack.
+    std::vector<Ref<Node>> EnemyTargets;       ///< Living enemies.
+    std::vector<Ref<Node>> PlayerTargets;      ///< The player's units.
+    std::vector<Ref<Node>> Boxes;              ///< Placed boxes.
+    std::vector<Ref<Node>> BoxesGround;        ///< The grid's edge cells.
+    std::vector<Ref<Node>> Exits;              ///< Where units may leave the level.
+    std::vector<Ref<Node>> KsiezniczkiWGrze;   ///< Princesses in play.
+    std::vector<Ref<Node>> KrolWGrze;          ///< The king in play.
+    std::vector<Ref<Node>> ObiektyNamierzane;  ///< What spells are already aimed at.
+    std::vector<Ref<Light>> LightsInGame;
+    OrderedMap<int, Ref<AktywujGdyZamkniety>> KtoWJakimPokoju;  ///< Who has claimed each closed room.
+    int GrupyPokoi = 0;                                         ///< Rooms closed in this level.
+    int IleKlockowZespamowanych = 0;                            ///< Blocks taken under control.
+
+    // Music.
+    std::vector<std::string> BatlleMusic;
+    std::string MenuMusic, WinMusic, DiscoMusic, OnKingDeath, OnGameOverKart;
+
+    // Shared sounds.
+    AudioEvent_ *WhipLow = nullptr, *Whip = nullptr, *WhipBig = nullptr, *Sound_Punch = nullptr, *ImpactHit = nullptr;
+    AudioEvent_ *UI_Purchase = nullptr, *UI_popup = nullptr, *Ui_Error = nullptr, *Ui_whip = nullptr;
+    AudioEvent_ *Ui_Price = nullptr, *Ui_Beben = nullptr, *Sound_Coin = nullptr, *Sound_Tick = nullptr;
+    AudioEvent_ *Sound_Psss = nullptr, *Sound_Froze = nullptr, *Sound_IceBreak = nullptr;
+    AudioEvent_ *Sound_FireParzenie = nullptr, *Sound_StoneSmallImp = nullptr;
+
+    // Shared templates.
+    Ref<Node> PrefDrabiny;                  ///< The siege ladder.
+    Ref<Node> SoftDym;                      ///< Soft smoke.
+    Ref<Node> FrozenPartikle;               ///< Frost.
+    Ref<Node> PartikleSpawanie;             ///< Welding sparks.
+    Ref<Node> PrefabHitPoints_Red;          ///< A damage number.
+    Ref<Node> UI_Nagroda;                   ///< A reward card.
+    Ref<Node> CoinUIFlyPref;                ///< A flying coin that credits one coin.
+    Ref<Node> CoinUIAnimSala;               ///< A flying coin of the tax.
+    Ref<Node> CoinUIAnimBezDodawaniaMonet;  ///< A flying coin that credits nothing.
+    Ref<Node> GemUIAnimBezDodawaniaMonet;   ///< A flying gem that credits nothing.
+    Color KolorCzar1{1.f, 0.f, 1.f, 1.f};   ///< Tint of the freezing spell.
+
+    // Values handed to a pooled object: written just before the spawn, read when it is enabled.
+    Vec2 PozTarget{};                   ///< Where an arrow is aimed.
+    float SizeBomb = 0, TimeBomb = 0;   ///< A blast's final scale and growing time.
+    Vec2 TempPozNaErkanie{};            ///< Where a flying coin starts.
+    Vec2 TempUiCelPoz{};                ///< Where it flies to.
+    std::string CoinUIFlyPrefPoolName;  ///< The pool it returns to.
+    Vec2 StartPozHitPoint{};            ///< Where a damage number starts.
+    int HitPointsTemp = 0;              ///< The damage it shows.
+    Ref<Node> TargetForHitPoints;       ///< What it follows.
+
+    // What boxes crush.
+    LayerMask BodyToKillGdyWKlockOsadzony;    ///< Under a box being placed.
+    LayerMask BodyToKillGdyWcisnietyWKlocka;  ///< In the cell that a box slides into.
+
+    // The store and its timers.
+    KategorieSklepu KategoriaSklepu{};                                         ///< The coin store's category to open.
+    float CoIleMinutPodatek = 1;                                               ///< Minutes between two tax collections.
+    std::string NazwaDailyFreeCheestZaReklameZmiennej = "FreeChestZaReklame";  ///< Time key of the daily free chest.
+    int CoIleDailyFreeCheest = 1;                                              ///< Minutes between two of them.
+    std::string NAzwaWeeklyFreeCheestZmiennej = "CzasOstatniegoOtwarciaFreeChest";  ///< The weekly chest's time key.
+    int CoIleMinutWeeklyFreeCheest = 1;                                             ///< Minutes between two of them.
+
+    // Set-up.
+
+    /// Builds the lookups and the lists by kind, and initialises the libraries.
+    void InicjalizacjaEdytor();
+    /// Does that again, then refreshes every item and unlocks those that the player has reached.
+    void Inicjalizacja();
+    /// Refreshes every item from the record.
+    void OdswiezStoreItems();
+    /// Gives every item its asset name and its terms.
+    void ZmienNazwAllStoreItems();
+    /// Empties the lists that belong to one level.
+    void NaStartGamePlay();
+    /// Finds the scene's objects behind the getters below.
+    void NaStart();
+
+    // Objects of the scene, found on first use. Each is empty when the scene has none.
+
+    Ref<Camera> CameraUI();
+    Ref<Camera> WorldCamera();
+    Ref<CameraRig> ProCam();
+    /// The full-screen rectangle that holds damage numbers and bars.
+    Ref<UiRect> UIPool();
+    /// The full-screen rectangle in which coins fly.
+    Ref<UiRect> CoinUI();
+    /// The gem counter.
+    Ref<UiRect> GemsUI();
+    /// Where flying coins land.
+    Ref<UiRect> UIRogLewy();
+
+    // Time.
+
+    float _time() const { return _timeT; }
+    /// Sets the time scale at once, ending any slow motion under way.
+    void Set_time(float scale);
+    /// Takes the time scale to `scale` over `duration` game seconds.
+    void SlowMooo(float scale, float duration);
+
+    // Effects.
+
+    /// Makes sure that the pool "Part" exists.
+    bool CzyJesPoolaPartilki();
+    /// Plays a particle template from that pool.
+    void SpamPartikle(Vec2 position, Ref<Node> particles);
+    /// The same in a colour.
+    void SpamPartikleIKoloruj(Vec2 position, Ref<Node> particles, Color color);
+    /// The same, giving the playing system.
+    Ref<ParticleSystem> SpamPartAndGetPartObj(Vec2 position, Ref<Node> particles);
+    /// A puff of soft smoke.
+    void SpamSoftDym(Vec2 position, Color color);
+    /// Sends a coin from a point seen by `camera` to the coin counter.
+    void SpamUiFlyCoin(Vec2 position, Ref<Camera> camera, Ref<UiRect> panel, const std::string& poolName,
+                       Ref<Node> coin);
+    /// Shows a damage number that follows `target`.
+    void SpamHitPoints(int amount, Vec2 position, Ref<Node> target);
+
+    // Questions about the world.
+
+    /// The candidates within `range` of `from` towards which a ray over `visible` first meets a layer of `enemies`.
+    /// The next call reuses the list.
+    const std::vector<Ref<Node>>& FindAllObjectsInLayerMask(const std::vector<Ref<Node>>& candidates, LayerMask visible,
+                                                            LayerMask enemies, Vec2 from, float range);
+    /// Where a world point is on the screen, from 0 to 1 across it.
+    Vec2 PozNaEkranieX(Vec2 position);
+    /// Whether a world point lies on the castle's grid.
+    bool PozNaGridzie(Vec2 position) const;
+    /// Whether a ladder may reach from `foot` to `top`.
+    bool CzyMoznaBudowacDrabine(Vec2 foot, Vec2 top) const;
+    /// Crushes what is marked for it under a box being placed.
+    void WykrywanieRzeczyDoZabiciaGdyKlockOsadzony(Vec2 cell);
+    /// Crushes what stands in the cell that a box moves into.
+    void WykrywanieRzeczyDoZabiciaPodKlockiem(Vec2 cell);
+
+    // Icons.
+
+    /// Shows a harmless copy of a block or unit template in `icon`, and returns `icon`. The picture appears two frames
+    /// later; with `pivotDol` it stands on its bottom marker and stays hidden until the caller shows it.
+    Ref<Ikonka> SpamujIkonke(Ref<Ikonka> icon, Ref<Node> source, Ref<Node> panel, bool pivotDol);
+    /// Gives the icon the look of the item: unlocked or locked.
+    void SprawdzCzyOdblokowany(StoreItem* item, Ref<Ikonka> icon);
+    /// Gives the icon the unlocked or the locked look.
+    void SetIkonkaJakoZablkowoana(Ref<Ikonka> icon, bool unlocked);
+
+    // The camera.
+
+    /// Switch the rig's zoom-to-fit off and on.
+    void WylaczZoomToFitTarget();
+    void WlaczZoomToFitTarget();
+    /// Zooms to the camera's starting half-height plus `zoom`.
+    void KamNewZoom(float zoom, float duration);
+
+    // Moving things across the canvas.
+
+    /// A point of the canvas in the coordinates of `UIPool`.
+    Vec2 PozUI(Vec2 position);
+    /// Four points of an arch from `start` to `end`.
+    std::vector<Vec2> GenerujLadnaSciezke(Vec2 start, Vec2 end) const;
+    /// Carries `moved` from the place of `from` to that of `to`. Ends without calling back if `moved` is destroyed.
+    void MoveObiektUIToOtherObiektUI(float duration, Ref<Node> moved, Ref<Node> from, Ref<Node> to,
+                                     std::function<void()> onArrival);
+    /// Puts `moved` at the animated screen position.
+    void OnUpdatePoz(Ref<Node> moved);
+    /// Puts `moved` at the place of `other`.
+    void SetUiObiektToPozOtherObiekt(Ref<Node> moved, Ref<Node> other);
+    Vec2 ScreenPozAnim{};  ///< The screen position of the move that advanced last.
+
+    // Currencies, consumables and timed rewards.
+
+    /// Tell the counters what to show.
+    void TotalCoinsUpdateText(int coins);
+    void TotalGemsUpdateText(int gems);
+    /// Count an amount onto its counter after `delay` seconds, then credit it and save. It is owed from the call on.
+    void AddCoinsTween(int amount, float delay);
+    void AddGemsTween(int amount, float delay);
+    /// Whether the player holds at least one of the consumable.
+    bool CzyConsumbleJestKupiony(StoreItem* item) const;
+    /// Gives the player one more of the consumable.
+    void BuyConsumble(StoreItem* item);
+    /// Whether `minutes` have passed since `last`.
+    bool CzyJestDostepny(DateTime last, float minutes) const;
+    /// Whether the timed reward under `key` is ready. A key seen for the first time starts its timer and saves.
+    bool SprawdzCzyFreeChestJestDostepna(const std::string& key, int minutes, bool readyAtFirst) const;
+    /// The time left until that reward, as text.
+    std::string IleCzasuPozostalo(const std::string& key, int minutes) const;
+    /// Restarts that reward's timer.
+    void ZebranyFreeChest(const std::string& key) const;
+    /// The items that unlock at a stage; none after the first world.
+    std::vector<StoreItem*> SprawdzCoBedzieOdblokowaneNaTymStageu(int stage) const;
+
+private:
+};
+
+/// The shared asset.
+MyFunction& helper();
+
+}  // namespace oakhallow
