@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/ItemsName.h"
+#include "platform/scene/Scene.h"
+
+namespace oakhallow {
+
+/// The swordsman (`Units1`), the bowman (`Units2`) or the champion (`Units3`), alive and on guard.
+Ref<Node> fighter(ItemsName item);
+
+/// The block that the player places to set that fighter down.
+Ref<Node> fighterBlock(ItemsName item);
+
+}  // namespace oakhallow
