@@ -8,6 +8,7 @@
 
 namespace oakhallow {
 
+class MojeZasobyNaStart;
 class StoreItem;
 class UstalanieFalWrogaProced;
 struct ConsumbleInLevel;
@@ -28,8 +29,9 @@ public:
     Ref<Node> PozToSpam;                                            ///< Where blocks appear.
     std::vector<Ref<Node>> KlockiNaEnd;                             ///< The roof blocks; the stage picks one.
     UstalanieFalWrogaProced* UstalanieFalWrogaProcedSkr = nullptr;  ///< The wave planner, run at creation.
-    bool Testuj = false;                                            ///< Hand out the test blocks one by one.
-    std::vector<Ref<Node>> KlockiDoTestowania;                      ///< The test blocks.
+    Ref<Node> spareStartingBlocks;  ///< The starting-blocks panel for a level that the menu has left no copy for.
+    bool Testuj = false;            ///< Hand out the test blocks one by one.
+    std::vector<Ref<Node>> KlockiDoTestowania;  ///< The test blocks.
 
     /// The supply of the level on show: the level's item set, then the extras bought for it.
     OrderedMap<StoreItem*, SetKlocka> AllZestawDict;
@@ -71,6 +73,7 @@ public:
     void InsertDoListyZespamowania(int index, Ref<Node> block);
     /// Puts a block at the end of the queue.
     void AddDoListyDoZespamowania(Ref<Node> block);
+    void DodajKlocekDoListySpamowania(Ref<Node> block) { AddDoListyDoZespamowania(block); }
     /// Puts a pick-up's block at the end of the queue.
     void WrzucDoListyOczekujacej(ConsumbleInLevel* special);
     /// Puts a wall from the builder's pool at the end of the queue.
@@ -80,6 +83,38 @@ public:
     Ref<Node> CreateKlocek(Ref<Node> block, Vec2 position);
 
 private:
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+
+    void StartGame();
+    void addToSupply(StoreItem* item, int count, int stage);
+    std::vector<SetKlocka>* listOfKind(const StoreItem& item);
+    /// Refills the builder's pool.
+    void PrzygotujPooleBudowniczego();
+    Ref<Node> takeFromBuildersPool();
+    void insertIntoQueue(int index, Ref<Node> block);
+    /// Answers the request that follows each placing.
+    void SpamujAutomatuczniePoZespamowaniuKolejnyKlocek();
+    /// Hands out a waiting block to a player who has none.
+    void SpamujKlockiZPoczekalni();
+    void interruptWith(Ref<Node> block);
+    void handOver(Ref<Node> block, StoreItem* item);
+    void handOutTestBlock();
+    Routine startTesting();
+
+    /// Fills the queue, shows the starting blocks flying into it, and hands out the first.
+    Routine StartE();
+    Ref<MojeZasobyNaStart> refillStartingBlocks();
+    Routine flyIntoQueue(Ref<MojeZasobyNaStart> panel, StoreItem* item, int count, int firstSlot);
+    void popUpInQueue(int slot);
+    /// Lets the waves start when it is time, keeps the blocks coming, and hands out the roof after a win.
+    Routine PodczasGry();
+
+    OrderedMap<Ref<Node>, StoreItem*> BilbKlocow;  ///< Every item, by its block.
+    RoutineHandle StartCoutine;
+    RoutineHandle waveGate_;
+    Tween TweenK;  ///< The punch of the strip's dots.
 };
 
 }  // namespace oakhallow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/KsiezniczData.h"
@@ -11,9 +13,10 @@ namespace oakhallow {
 
 class AudioEvent_;
 class ImpaktFiz;
-class Label;
 class MojeZasobyNaStart;
 class StoreItem;
+class Text;
+class UI_DanieNagrody;
 class UI_RewardBar;
 class UI_SamoGenerujace;
 class Ui_KlockiPanel;
@@ -72,7 +75,7 @@ public:
     Ref<Node> FreeCheestPrompt;                   ///< The hint that a free chest is ready.
     Ref<Node> KonecGryGameOver;                   ///< The title of a loss.
     Ref<Node> ObiekWinGameText;                   ///< The title of a win.
-    Ref<Label> TextKtoryLewel;                    ///< The level's number, announced at its start.
+    Ref<Text> TextKtoryLewel;                     ///< The level's number, announced at its start.
     Ref<Ui_KlockiPanel> Ui_KlockiPanelInGame;     ///< The level's power-up panel.
     Ref<Node> KontWGrzeNaSamoGenerujace;          ///< Holds the self-generating strip during a level.
     Ref<UI_SamoGenerujace> UI_SamoGenerujaceSkr;  ///< The strip of self-generating items.
@@ -233,6 +236,53 @@ public:
     void TermOfUse();
 
 private:
+    void onCreate() override;
+    void onStart() override;
+    void onLateFrame() override;
+    void onFocus(bool focused) override;
+    void onBackground() override;
+    void onQuit() override;
+
+    void enter(GameState state);
+    void enterMenu();
+    void enterGame();
+    void leaveLevel();
+    void showCard(Ref<Node> card);
+    void fadeBackdrop(Color color);
+    void answerBackKey();
+    void returnToNormalSpeed(float duration);
+    Ref<UI_DanieNagrody> openRewardScreen();
+
+    /// Applies the stored settings.
+    void WczytywanieZmiennychNaStart();
+    void applyStoredLanguage();
+
+    /// The owner of all routines and payouts that must end with the level.
+    Component& levelScope();
+    /// Once a second: removes enemies far off the screen, and notices a loss.
+    Routine SprawdzajWGrzeCoJakisCzas();
+    /// Reveals the icons of the self-generating items one by one.
+    Routine MoznaSpmowacFaleE();
+    /// Pictures the castle, pays its coins and leaves the level.
+    Routine SpamujNagrode();
+    Routine pictureCastle();
+    Routine payPrincessCoin(Vec2 position, float delay);
+    Routine leaveLostLevel();
+    Routine followCorpse(Ref<Node> corpse);
+    /// Empties the level's pools and its container, over three frames.
+    Routine PoczekajKlatkeIUsunSmietnik();
+    Ref<Node> layCoin(Vec2 position);
+    void oweWonPrincesses();
+    void releaseCamera(float duration);
+
+    Tween oknaNadWszystkimTween;               ///< The backdrop's fade.
+    RoutineHandle SprawdzajWGrzeCoJakisCzasE;  ///< The one-second check.
+    std::vector<Ref<Node>> ZespMonety;         ///< The coins that the reward has laid out.
+    std::vector<Ref<Node>> ZespMonetyLista;    ///< Princesses' coins that wait to fly.
+    Ref<Component> levelScope_;
+    Payout wonPrincesses_;
+    RoutineHandle corpseCamera_;
+    std::optional<Vec2> usualSmoothness_;  ///< The rig's, while it follows a corpse.
 };
 
 }  // namespace oakhallow

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/ItemsName.h"
+#include "platform/core/Clock.h"
 #include "platform/scene/Scene.h"
 
 namespace oakhallow {
@@ -20,9 +21,11 @@ class EnemyWavePack;
 class Ikonka;
 class Light;
 class ParticleSystem;
+class Payout;
 class StoreItem;
 class UiRect;
 class ZasobyCreator;
+class ZoomToFit;
 struct MaterialyDlaBoxa;
 enum class KategorieSklepu;
 enum class RodzajMaterialu;
@@ -242,6 +245,22 @@ public:
     std::vector<StoreItem*> SprawdzCoBedzieOdblokowaneNaTymStageu(int stage) const;
 
 private:
+    /// The cached object, after `NaStart` has had a chance to find a missing one.
+    template <class T>
+    Ref<T> cached(const Ref<T>& object);
+    Ref<ZoomToFit> zoomToFit();
+    void applyTimeScale(float scale);
+    void countUp(Payout payout, int amount, float delay, int balance, Event<int>& counter);
+    /// Finishes an icon once its frame has been laid out.
+    static Routine ResetSkalaICenter(Ref<Ikonka> icon, bool pivotDol);
+
+    Ref<Camera> CameraUI_T, WorldCameraT;
+    Ref<UiRect> UIPoolT, CoinsUI_T, GemsUI_T, UIRogLewyT;
+    Ref<CameraRig> ProCamT;
+    Ref<ZoomToFit> ProCamera2DZoomToFitTargetsSkr;
+    Tween MyTweenSloMo;
+    float LastTimeSoundCoin = 0;
+    std::vector<Ref<Node>> ListObjektowKtorzySaWDystansieIwLiniiWidzenia;  ///< The result of the last search.
 };
 
 /// The shared asset.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/OrderedMap.h"
+#include "platform/scene/Component.h"
+
+namespace oakhallow {
+
+class AudioEvent_;
+class GridLayout;
+class Ikonka;
+class StoreItem;
+class UiRect;
+
+/// The strip that shows the blocks waiting in the queue: a dozen of them when a level starts, then the first four.
+class UI_KlockiDoZesp : public Component {
+public:
+    static inline Ref<UI_KlockiDoZesp> instance;
+    static constexpr int expandedIcons = 12;
+    static constexpr int collapsedIcons = 4;
+    static constexpr float iconWidth = 80;
+
+    Ref<Node> IkonkaTloPrefab;             ///< The template of an icon's frame.
+    Ref<GridLayout> PanetlGrid1;           ///< Holds the icons.
+    Ref<UiRect> UITlo;                     ///< The strip's background.
+    Ref<UiRect> Rog;                       ///< Where the background goes after the opening show.
+    Ref<Node> Kropeczki;                   ///< The dots that stand for blocks not shown.
+    AudioEvent_* SoundZwijania = nullptr;  ///< The sound of collapsing.
+    std::vector<Ref<Ikonka>> ZespIkonki;   ///< The icons, in the queue's order.
+    bool PokazujTylkoTrzy = false;         ///< Collapsed.
+
+    /// Adds an item's icon at a position of the queue.
+    void SpamujIkonke(StoreItem* item, int index);
+    /// Removes the first icon.
+    void UsunPierwsza();
+    /// Removes all icons.
+    void UsunWszystkie();
+    /// Expands the strip for the opening show.
+    void SetTloNaStart();
+    /// Collapses it.
+    void EfektZwiniecia();
+    /// Removes all icons and forgets the finished copies.
+    void Reset();
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+
+    /// After a wait, shows only as many icons as the mode allows.
+    Routine WlaczTylkoCztery(float wait);
+    /// Lets the layout run for a moment.
+    Routine GridReset();
+    /// Keeps a finished copy of a new icon for the item's later ones.
+    Routine SkopiujDoBibliZIkonkami(Ref<Ikonka> icon, StoreItem* item);
+    Routine EfektZwinieciaE();
+
+    OrderedMap<StoreItem*, Ref<Ikonka>> BilblZespIkonek;  ///< Those copies.
+};
+
+}  // namespace oakhallow
