@@ -1,0 +1,72 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace oakhallow::Physics {
+
+namespace {
+
+const b2Transform worldFrame(b2Vec2(0, 0), b2Rot(0));
+
+/// Gathers the colliders that overlap a collider's shape when it is placed in the world by `placement`.
+std::vector<Ref<Collider>> overlapping(const Collider& probe, const Affine& placement, const ContactFilter& filter,
+                                       std::size_t limit) {
+    std::vector<const ColliderRecord*> records;
+    const ShapeSet shapes(probe, placement);
+    for (int i = 0; i < shapes.count(); ++i) {
+        PhysicsWorld::get().overlap(shapes[i], worldFrame, filter.layerMask, [&](const ColliderRecord& record) {
+            if (record.collider != &probe && (filter.useTriggers || !record.form.isTrigger)) records.push_back(&record);
+        });
+    }
+    std::ranges::sort(records, {}, &ColliderRecord::serial);
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+
+    std::vector<Ref<Collider>> found;
+    for (std::size_t i = 0; i < std::min(records.size(), limit); ++i) found.emplace_back(records[i]->collider);
+    return found;
+}
+
+}  // namespace
+
+void setLayerMatrix(std::initializer_list<LayerRule> rules) { PhysicsWorld::get().setLayerMatrix(rules); }
+
+void syncTransforms() { PhysicsWorld::get().syncAll(); }
+
+RayHit raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+    constexpr float longestRay = 1000;
+    RayHit nearest;
+    const Vec2 end = origin + normalized(direction) * std::clamp(length, 0.0f, longestRay);
+    if (!isFinite(end)) return nearest;
+
+    const b2RayCastInput ray{toBox2d(origin), toBox2d(end), 1};
+    const b2AABB area{toBox2d(glm::min(origin, end)), toBox2d(glm::max(origin, end))};
+    PhysicsWorld::get().query(area, mask, [&](const b2Fixture& fixture, const ColliderRecord& record) {
+        b2RayCastOutput hit{toBox2d(-normalized(direction)), 0};
+        if (!fixture.TestPoint(ray.p1) && !fixture.RayCast(&hit, ray, 0)) return;
+        const Vec2 point = mix(origin, end, hit.fraction);
+        const float distance = glm::distance(origin, point);
+        if (!nearest || distance < nearest.distance)
+            nearest = {record.collider, point, fromBox2d(hit.normal), distance};
+    });
+    return nearest;
+}
+
+std::vector<Ref<Collider>> overlapBox(Vec2 centre, Vec2 size, LayerMask mask, std::size_t limit) {
+    // Box2D gives every box a skin; without it a probe of one cell does not reach into the next.
+    return overlapping(Collider().box(size - 2 * b2_polygonRadius, centre), {}, {mask}, limit);
+}
+
+std::vector<Ref<Collider>> overlapCircle(Vec2 centre, float radius, LayerMask mask, std::size_t limit) {
+    return overlapping(Collider().circle(radius, centre), {}, {mask}, limit);
+}
+
+std::vector<Ref<Collider>> overlapCollider(const Collider& collider, const ContactFilter& filter, std::size_t limit) {
+    return overlapping(collider, collider.node().worldTransform(), filter, limit);
+}
+
+Ref<Collider> overlapPoint(Vec2 point, LayerMask mask) {
+    const std::vector<Ref<Collider>> found = overlapCircle(point, 0, mask, 1);
+    return found.empty() ? Ref<Collider>{} : found.front();
+}
+
+}  // namespace oakhallow::Physics
