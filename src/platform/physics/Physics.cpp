@@ -43,7 +43,7 @@ RayHit raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
     PhysicsWorld::get().query(area, mask, [&](const b2Fixture& fixture, const ColliderRecord& record) {
         b2RayCastOutput hit{toBox2d(-normalized(direction)), 0};
         if (!fixture.TestPoint(ray.p1) && !fixture.RayCast(&hit, ray, 0)) return;
-        const Vec2 point = mix(origin, end, hit.fraction);
+        const Vec2 point = origin + (end - origin) * hit.fraction;
         const float distance = glm::distance(origin, point);
         if (!nearest || distance < nearest.distance)
             nearest = {record.collider, point, fromBox2d(hit.normal), distance};
