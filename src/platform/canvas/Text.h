@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/canvas/Image.h"
+#include "platform/canvas/TextStyle.h"
+#include "platform/scene/Event.h"
+
+namespace oakhallow {
+
+struct TextLayout;
+
+/// Rich text in the rectangle of its node. It wraps, and shrinks until it fits.
+///
+/// Tags: `<size=60%>`, `<size=70>`, `<color=yellow>`, `<color=#RRGGBB>`, `<b>`, `<s>`, `<voffset=.2em>`, `<wiggle>` and
+/// `<incr>` (pulses), each with its closing tag, and `<sprite name=coins>`.
+class Text : public Graphic {
+public:
+    TextStyle style;
+
+    const std::string& text() const;
+    void setText(const std::string& text);
+    /// Shows the translation of a term, and keeps doing so when the language changes.
+    void setTerm(const std::string& term);
+    /// What a reader sees: the text without its tags.
+    std::string plainText() const;
+
+    /// At the style's full size: the width of the unwrapped text, and its height when wrapped to the rectangle.
+    float preferredWidth() const;
+    float preferredHeight() const;
+    /// The size that the text takes at the style's full size when wrapped to `width`.
+    Vec2 preferredSize(float width) const;
+
+    /// Makes `<sprite name=...>` show a sprite.
+    static void defineInlineSprite(const std::string& name, Sprite sprite);
+
+    void draw(Batch& batch) const override;
+
+private:
+    friend class TextPlayer;
+
+    const TextLayout& layout() const;
+
+    std::string text_;
+    std::string term_;
+    float shownLetters_ = infinity;  ///< The letters before this one have appeared; fractions are on their way.
+    float goneLetters_ = 0;          ///< The letters before this one have left again.
+    mutable std::shared_ptr<const TextLayout> layout_;
+};
+
+/// Types the `Text` of its node letter by letter, and lets it disappear the same way.
+class TextPlayer : public Component {
+public:
+    float lettersPerSecond = 24;
+    Event<> letterShown;
+
+    void show(const std::string& text);
+    void disappear();
+
+private:
+    enum class Phase { Still, Typing, Leaving };
+
+    void onFrame() override;
+
+    Phase phase_ = Phase::Still;
+};
+
+}  // namespace oakhallow

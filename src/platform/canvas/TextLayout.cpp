@@ -1,0 +1,107 @@
+#include "platform/canvas/TextLayout.h"
+
+#include "platform/canvas/Glyphs.h"
+
+namespace oakhallow {
+
+namespace {
+
+constexpr float lineSpacing = 1.2f;
+constexpr float outlinedTracking = 0.03f;
+constexpr float spriteGap = 0.1f;
+constexpr float shrinkStep = 0.95f;
+constexpr float smallestShrink = 0.1f;
+constexpr float tolerance = 0.01f;
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0;
+    float fontSize = 0;  ///< Of its largest letter.
+};
+
+std::vector<PlacedLetter> measuredLetters(const std::string& text, const TextStyle& style) {
+    std::vector<PlacedLetter> letters;
+    for (Letter& letter : parseRichText(text, style.size)) {
+        const float size = style.size * letter.style.scale;
+        const float advance = letter.code == 0 ? inlineSpriteSide + spriteGap : glyphAdvance(style.font, letter.code);
+        letters.push_back({std::move(letter), {}, size, size * (advance + (style.outlined ? outlinedTracking : 0))});
+    }
+    return letters;
+}
+
+/// The longest line from `begin` that breaks at a blank and fits; a single word may be wider.
+Line lineFrom(const std::vector<PlacedLetter>& letters, std::size_t begin, float maxWidth) {
+    Line line{begin, begin};
+    std::optional<Line> atLastBlank;
+    for (; line.end < letters.size(); ++line.end) {
+        const PlacedLetter& next = letters[line.end];
+        if (next.letter.code == U'\n') {
+            if (line.end == begin) line.fontSize = next.size;
+            break;
+        }
+        if (next.letter.code == U' ') {
+            if (line.end > begin) atLastBlank = line;
+        } else if (atLastBlank && line.width + next.advance > maxWidth + tolerance) {
+            return *atLastBlank;
+        }
+        line.width += next.advance;
+        line.fontSize = std::max(line.fontSize, next.size);
+    }
+    return line;
+}
+
+std::vector<Line> breakLines(const std::vector<PlacedLetter>& letters, const TextStyle& style, float maxWidth) {
+    std::vector<Line> lines;
+    for (std::size_t begin = 0; begin < letters.size(); begin = lines.back().end + 1) {
+        lines.push_back(lineFrom(letters, begin, style.wrap ? maxWidth : infinity));
+    }
+    return lines;
+}
+
+Vec2 sizeOf(const std::vector<Line>& lines) {
+    Vec2 size{};
+    for (const Line& line : lines) size = {std::max(size.x, line.width), size.y + line.fontSize * lineSpacing};
+    return size;
+}
+
+}  // namespace
+
+TextLayout layOutText(const std::string& text, const TextStyle& style, const Rect& area) {
+    TextLayout layout{text, style, area, measuredLetters(text, style)};
+    const Vec2 room{area.size().x > 0 ? area.size().x : infinity, area.size().y > 0 ? area.size().y : infinity};
+
+    float shrink = 1;
+    std::vector<Line> lines = breakLines(layout.letters, style, room.x);
+    const auto fits = [&] {
+        const Vec2 spare = room - sizeOf(lines) * shrink;
+        return std::min(spare.x, spare.y) >= -tolerance;
+    };
+    while (!fits() && shrink > smallestShrink) {
+        shrink *= shrinkStep;
+        lines = breakLines(layout.letters, style, room.x / shrink);
+    }
+
+    float top = area.max.y - (area.size().y - sizeOf(lines).y * shrink) * shareBefore(style.vertical);
+    for (const Line& line : lines) {
+        const float fontSize = line.fontSize * shrink;
+        Vec2 pen{area.min.x + (area.size().x - line.width * shrink) * shareBefore(style.align),
+                 top - fontSize * (lineSpacing + capitalHeight) / 2};
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            PlacedLetter& placed = layout.letters[i];
+            placed.size *= shrink;
+            placed.advance *= shrink;
+            placed.pen = pen + Vec2{0, placed.letter.style.rise * placed.size};
+            pen.x += placed.advance;
+        }
+        if (line.end < layout.letters.size()) layout.letters[line.end].size = 0;  // The break itself is not drawn.
+        top -= fontSize * lineSpacing;
+    }
+    return layout;
+}
+
+Vec2 measureText(const std::string& text, const TextStyle& style, float width) {
+    return sizeOf(breakLines(measuredLetters(text, style), style, width));
+}
+
+}  // namespace oakhallow

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/Scene.h"
+
+namespace oakhallow {
+
+class Camera;
+class Image;
+
+/// Takes the picture of a finished castle and keeps it in the data folder.
+class ZrobScreenZamku : public Component {
+public:
+    static inline Ref<ZrobScreenZamku> instance;
+
+    Ref<Camera> Kamera;                   ///< Looks at the castle.
+    int OIlePodzielicZmnieszycObraz = 1;  ///< The picture is this many times smaller than the screen.
+
+    /// Writes the picture of a level. A failure is logged and nothing more.
+    void ZapiszScreen(int level);
+
+private:
+    void onCreate() override;
+};
+
+/// Shows the picture of a conquered level's castle on its island.
+class LoadZamekImage : public Component {
+public:
+    Sprite OryginalImage;  ///< Shown for a level that has no picture.
+    Ref<Image> image;
+    std::string filePath;
+    int KtoryLewelWczytany = -1;  ///< The level whose picture is on show, or -1.
+
+    /// Loads a level's picture unless it is on show already.
+    void CzyWczytany(int level);
+    void Load(int level);
+
+private:
+    void onCreate() override;
+};
+
+}  // namespace oakhallow
