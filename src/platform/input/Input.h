@@ -42,7 +42,8 @@ struct RawInput {
 
 /// The one queue of raw input, and the events that it turns into at the start of each logic frame.
 ///
-/// A touch lasts at least one frame however quick it was, so code that polls never misses one.
+/// A touch lasts at least one frame however quick it was, so code that polls never misses one. A finger lifts where
+/// it last was. Focus, background and quit go on to the scene runtime (`onFocus`, `onBackground`, `requestQuit`).
 class Input {
 public:
     /// Every finger change, over the interface or not, before the gestures that it causes.
@@ -54,10 +55,6 @@ public:
     static inline Event<const Gesture&> simpleTap;  ///< A lift without a swipe; comes before `touchUp`.
     static inline Event<const Gesture&> doubleTap;  ///< In place of `simpleTap`, for a quick second tap nearby.
     static inline Event<const Gesture&> touchUp;    ///< Ends every touch that raised `touchStart`.
-
-    static inline Event<bool> focusChanged;  ///< True when the focus came back.
-    static inline Event<> enteredBackground;
-    static inline Event<> quitRequested;
 
     /// Has the queue processed at the start of every logic frame. Called once, at start-up.
     static void install();
