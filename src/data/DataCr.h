@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/PlayerData.h"
-#include "platform/core/DateTime.h"
+#include "platform/core/Clock.h"
 #include "platform/scene/Component.h"
 
 namespace oakhallow {

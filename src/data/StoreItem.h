@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/ItemsName.h"
-#include "platform/core/DateTime.h"
+#include "platform/core/Clock.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Ref.h"
 
@@ -125,6 +125,12 @@ public:
     std::string titleTerm() const;
     std::string descriptionTerm() const;
 
+    /// The next upgrade needs more tokens than are held.
+    bool lacksTokens() const;
+    bool canPayForUpgrade() const;
+    /// The gems that Buy Now takes: CenaZaBuyExtra less a quarter.
+    int buyNowPrice() const;
+
     /// Unlocks the item if the stage, or a later world, has been reached; otherwise locks it.
     void OdblokujJesliOdpowiendniLevel(int Level);
     /// Reloads the state from the player record and rebuilds the buttons.
@@ -170,7 +176,9 @@ public:
 private:
     void addButton(ButtonType type, int price, CurrencyType currency);
     void addProductionButton();
+    void storeTokens(int count);
     DateTime productionEnd() const;
+    double productionSeconds() const;
 
     DateTime CzasRozpoczeciaProdukcji;  ///< When the production started, on the device clock.
 };

@@ -1,0 +1,101 @@
+#include "data/DataCr.h"
+
+#include <limits>
+
+#include "data/SaveFile.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Nrbf.h"
+
+namespace oakhallow {
+namespace {
+
+constexpr int bootScene = 0;
+
+std::optional<SaveFileContents> decodeOrLog(const std::string& bytes, const std::string& source) {
+    try {
+        return decodeSaveFile(bytes);
+    } catch (const NrbfError& error) {
+        logError("{} is not a usable player record: {}", source, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+PlayerData& playerData() { return DataCr::instance->InstDataKlas; }
+
+void DataCr::onCreate() {
+    if (!instance) instance = this;
+    InstDataKlas = {};
+    LoadZmienne();
+}
+
+void DataCr::SaveInt(const std::string& key, int value) { InstDataKlas.IntDict[key] = value; }
+void DataCr::SaveFloat(const std::string& key, float value) { InstDataKlas.FloatDict[key] = value; }
+void DataCr::SaveBool(const std::string& key, bool value) { InstDataKlas.BoolDict[key] = value; }
+void DataCr::SaveString(const std::string& key, const std::string& value) { InstDataKlas.StringDict[key] = value; }
+void DataCr::SaveDateTime(const std::string& key, DateTime value) {
+    InstDataKlas.DateTimeDict[key] = formatDateTime(value);
+}
+
+int DataCr::LoadInt(const std::string& key) const { return InstDataKlas.IntDict.valueOr(key); }
+float DataCr::LoadFloat(const std::string& key) const { return InstDataKlas.FloatDict.valueOr(key); }
+bool DataCr::LoadBool(const std::string& key) const { return InstDataKlas.BoolDict.valueOr(key); }
+std::string DataCr::LoadString(const std::string& key) const { return InstDataKlas.StringDict.valueOr(key); }
+DateTime DataCr::LoadDataTime(const std::string& key) const {
+    return parseDateTime(InstDataKlas.DateTimeDict.valueOr(key)).value_or(Clock::utcNow());
+}
+
+std::string DataCr::savePath() const { return dataPath(SciezkaDoXml); }
+
+bool DataCr::writeFile(const PlayerData& record) {
+    const std::string path = savePath();
+    if (unusableFileInTheWay_ && fileExists(path)) {
+        const std::optional<std::string> aside = moveFileAside(path);
+        if (!aside) return false;
+        logWarning("The unusable save file has been kept as {}", *aside);
+    }
+    unusableFileInTheWay_ = false;
+    return writeFileAtomically(path, encodeSaveFile(record));
+}
+
+bool DataCr::SaveZmienne() {
+    if (InstDataKlas.Kroki < std::numeric_limits<int>::max()) ++InstDataKlas.Kroki;
+    const bool written = writeFile(InstDataKlas);
+    if (written) PlayerDataHolder = InstDataKlas;
+    uploadIfDue();
+    return written;
+}
+
+void DataCr::LoadZmienne() {
+    logInfo("LoadZmienne");
+    const std::string path = savePath();
+    if (fileExists(path)) {
+        const std::optional<std::string> bytes = readFile(path, maxSaveFileBytes);
+        if (const auto contents = bytes ? decodeOrLog(*bytes, path) : std::nullopt) {
+            InstDataKlas = contents->record;
+            if (contents->hasFloatDict) return;
+            logError("{} is incomplete: it has no FloatDict", path);
+        }
+        unusableFileInTheWay_ = true;
+    }
+    InstDataKlas.Reset();
+    SaveZmienne();
+}
+
+void DataCr::NadpiszLocalDate() {
+    // The local game gives way only to a copy that is known to read back.
+    if (!Clouddata || !decodeOrLog(encodeSaveFile(*Clouddata), "The cloud copy") || !writeFile(*Clouddata)) return;
+    LoadZmienne();
+    logInfo("NadpiszLocalDate  totalCoins-{}", InstDataKlas.Kroki);
+    loadScene(bootScene);
+}
+
+void DataCr::Delete() {
+    if (fileExists(savePath())) InstDataKlas.Reset();
+    SaveZmienne();
+}
+
+}  // namespace oakhallow
