@@ -53,8 +53,10 @@ public:
     virtual void onSpawn() {}
     /// The tree is going back to its pool; precedes `onDisable`.
     virtual void onDespawn() {}
-    virtual void onParentChanged() {}
     virtual void onLayerChanged() {}
+
+    /// The node was moved or copied under a parent. Also sent to inactive nodes, and before `onCreate`.
+    virtual void onParentChanged(bool /*keptWorldPosition*/) {}
 
     // Sent by the application to every active node.
     virtual void onFocus(bool /*focused*/) {}

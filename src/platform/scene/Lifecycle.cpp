@@ -124,9 +124,15 @@ void Lifecycle::disable(Component& component) {
 }
 
 Node& Lifecycle::copyTree(const Node& original, Node& parent) {
-    const TreeCopy copying;
-    allotCopies(original);
-    return *parent.children_.emplace_back(new Node(original, &parent));
+    Node* copy = nullptr;
+    {
+        const TreeCopy copying;
+        allotCopies(original);
+        copy = new Node(original, &parent);
+    }
+    parent.children_.push_back(copy);
+    copy->announceParent(false);
+    return *copy;
 }
 
 void Lifecycle::startNewComponents() {

@@ -76,8 +76,12 @@ void Node::setParent(Ref<Node> parent, bool keepWorldTransform) {
     newParent.children_.push_back(this);
     invalidateWorldTransform();
     if (keepWorldTransform) setWorldTransform(world);
+    announceParent(keepWorldTransform);
     Lifecycle::refreshActivity(*this);
-    send("onParentChanged", [](Component& c) { c.onParentChanged(); });
+}
+
+void Node::announceParent(bool keptWorldPosition) {
+    for (const auto& component : components_) component->onParentChanged(keptWorldPosition);
 }
 
 Node& Node::addChild(std::string name, Vec2 localPosition) {

@@ -178,6 +178,7 @@ private:
     ~Node() override;
 
     void attach(std::unique_ptr<Component> component, Component* (*copy)(const Component&));
+    void announceParent(bool keptWorldPosition);
     void invalidateWorldTransform();
     void refreshWorldTransform() const;
     void setWorldTransform(const Affine& world);

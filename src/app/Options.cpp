@@ -1,0 +1,80 @@
+#include "app/Options.h"
+
+#include <iostream>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/core/Clock.h"
+
+namespace oakhallow {
+namespace {
+
+constexpr int smallestSide = 200;
+constexpr int largestSide = 8192;
+
+void readSize(const std::string& text, Options& options) {
+    std::smatch sides;
+    if (std::regex_match(text, sides, std::regex(R"((\d{1,4})x(\d{1,4}))"))) {
+        options.width = std::stoi(sides[1]);
+        options.height = std::stoi(sides[2]);
+        const auto [shorter, longer] = std::minmax(options.width, options.height);
+        if (shorter >= smallestSide && longer <= largestSide) return;
+    }
+    throw CLI::ValidationError("--size", "expected WxH with sides of 200 to 8192 pixels, such as 1280x720");
+}
+
+void addCommonOptions(CLI::App& app, Options& options) {
+    app.add_option("--data-dir", options.dataDir, "Folder for the save file, castle pictures and the log");
+    app.add_option_function<std::string>(
+        "--size", [&options](const std::string& text) { readSize(text, options); }, "Screen size, as WxH");
+    app.add_option("--cloud-dir", options.cloudDir, "Folder that stands in for the cloud save");
+    app.add_option("--time-origin", options.timeOrigin, "Server that stands in for the web's time services")
+        ->check([](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http(s) address";
+        });
+}
+
+template <class Parsed>
+std::variant<Parsed, ExitCode> parse(CLI::App& app, const Parsed& options, const char* usage, int argc,
+                                     const char* const* argv) {
+    try {
+        app.parse(argc, argv);
+        return options;
+    } catch (const CLI::CallForHelp& help) {
+        return ExitCode{app.exit(help)};
+    } catch (const CLI::ParseError& error) {
+        std::cerr << error.what() << "\nusage: " << usage << '\n';
+        return ExitCode{2};
+    }
+}
+
+}  // namespace
+
+std::variant<WindowOptions, ExitCode> parseWindowOptions(int argc, const char* const* argv) {
+    WindowOptions options;
+    CLI::App app("Oakhallow: build a castle and defend it.", "oakhallow");
+    addCommonOptions(app, options);
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    return parse(app, options,
+                 "oakhallow [--data-dir DIR] [--size WxH] [--fullscreen] [--cloud-dir DIR] [--time-origin URL]", argc,
+                 argv);
+}
+
+std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* const* argv) {
+    DriveOptions options;
+    CLI::App app("Plays Oakhallow from commands on standard input.", "oakhallow-drive");
+    addCommonOptions(app, options);
+    app.get_option("--data-dir")->required();
+    app.add_option("--seed", options.seed, "Seed of the random generator");
+    app.add_option("--clock", options.clock, "The device's UTC time at the start")->check([](const std::string& text) {
+        return parseIsoTime(text) ? "" : "expected a time such as 2026-03-05T10:00:00.4";
+    });
+    app.add_flag("--sandbox", options.sandbox, "Start the developers' sandbox");
+    return parse(app, options,
+                 "oakhallow-drive --data-dir DIR [--size WxH] [--seed N] [--clock TIME] [--cloud-dir DIR] "
+                 "[--time-origin URL] [--sandbox]",
+                 argc, argv);
+}
+
+}  // namespace oakhallow

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace oakhallow {
+
+/// What the game and the driver are both told.
+struct Options {
+    std::string dataDir;  ///< Empty for the user's preference folder.
+    int width = 1280;
+    int height = 720;
+    std::string cloudDir;    ///< Empty when the player is not signed in.
+    std::string timeOrigin;  ///< Replaces the origins of all time services.
+};
+
+struct WindowOptions : Options {
+    bool fullscreen = false;
+};
+
+struct DriveOptions : Options {
+    std::uint64_t seed = 1;
+    std::string clock = "2026-03-05T10:00:00.4";  ///< The device's UTC time at the start.
+    bool sandbox = false;
+};
+
+/// The program should end with this code; the help or the usage line has been printed.
+struct ExitCode {
+    int value;
+};
+
+std::variant<WindowOptions, ExitCode> parseWindowOptions(int argc, const char* const* argv);
+std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* const* argv);
+
+}  // namespace oakhallow

@@ -1,0 +1,55 @@
+#include "support/Play.h"
+
+#include "data/DataCr.h"
+
+namespace oakhallow {
+
+Play::Play() { options.dataDir = scratchFolder(); }
+
+void Play::launch() {
+    session.emplace(options);
+    wait(1);
+}
+
+void Play::launch(const std::function<void(PlayerData&)>& prepare) {
+    launch();
+    prepare(playerData());
+    DataCr::instance->SaveZmienne();
+    launch();
+}
+
+void Play::startLevel(int stage) {
+    launch([stage](PlayerData& record) { record.Stage = stage; });
+    press("start");
+}
+
+nlohmann::json Play::run(const std::string& command) {
+    nlohmann::json answer = session->run(command);
+    EXPECT_EQ(answer.at("ok"), true) << command << ": " << answer.value("error", "");
+    return answer;
+}
+
+bool Play::waitUntil(float seconds, const std::function<bool()>& done) {
+    for (int framesLeft = roundToInt(seconds * Time::framesPerSecond); !done(); --framesLeft) {
+        if (framesLeft == 0 || session->ended()) return false;
+        session->step();
+    }
+    return true;
+}
+
+void Play::press(const std::string& button) {
+    waitUntil(10, [&] { return canPress(button); });
+    run("press " + button);
+}
+
+bool Play::canPress(const std::string& button) {
+    const nlohmann::json buttons = run("ui").at("buttons");
+    return std::ranges::any_of(buttons, [&](const nlohmann::json& entry) { return entry.at("name") == button; });
+}
+
+bool Play::shows(const std::string& text) {
+    const std::vector<std::string> texts = run("ui").at("texts");
+    return std::ranges::any_of(texts, [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+}  // namespace oakhallow

@@ -1,0 +1,1 @@
+#include "drive/Session.h"
