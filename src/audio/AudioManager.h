@@ -57,15 +57,24 @@ public:
     void Audio4S(const AudioClip& a, float pichx, float Volum) { playOn(nextSource(4), a, pichx, Volum); }
     /// Moves pool 4's next source to `poz` and plays there as it is.
     void Audio4S_3D(const AudioClip& a, float pichx, Vec2 poz);
-    void Audio1FromString(const std::string& path, float pichx, float Volume) { start(playPath(1, path, pichx, Volume)); }
-    void Audio2FromString(const std::string& path, float pichx, float Volume) { start(playPath(2, path, pichx, Volume)); }
-    void Audio3FromString(const std::string& path, float pichx, float Volume) { start(playPath(3, path, pichx, Volume)); }
+    void Audio1FromString(const std::string& path, float pichx, float Volume) {
+        start(playPath(1, path, pichx, Volume));
+    }
+    void Audio2FromString(const std::string& path, float pichx, float Volume) {
+        start(playPath(2, path, pichx, Volume));
+    }
+    void Audio3FromString(const std::string& path, float pichx, float Volume) {
+        start(playPath(3, path, pichx, Volume));
+    }
     /// Always at pitch 1.
-    void Audio4FromString(const std::string& path, float /*pichx*/, float Volume) { start(playPath(4, path, 1, Volume)); }
+    void Audio4FromString(const std::string& path, float /*pichx*/, float Volume) {
+        start(playPath(4, path, 1, Volume));
+    }
     /// Plays one of the paths on pool 2.
     void Audio2StringArrayRand(const std::vector<std::string>& StringArray, float pichx, float Volume);
     /// Plays one of three clips on one of the first three sources of pool `ktoreZrodlo`, 1 to 3.
-    void AudioRandom(const AudioClip& clip1, const AudioClip& clip2, const AudioClip& clip3, int ktoreZrodlo, float Volum);
+    void AudioRandom(const AudioClip& clip1, const AudioClip& clip2, const AudioClip& clip3, int ktoreZrodlo,
+                     float Volum);
     /// Destroys the sources of the pools.
     void UsunObiekty();
 
@@ -124,7 +133,7 @@ private:
     std::vector<AudioClip> loadedByPath_;
     int LicznikT = 0;
     Tween musicFade_;
-    Tween AmientTween;        ///< The ambient loop's running fade.
+    Tween AmientTween;         ///< The ambient loop's running fade.
     AudioClip wantedAmbient_;  ///< The loop asked for last; empty after a request for silence.
     JakiSnapShoot JakiBylSnapSchotPrzedSklepem = JakiSnapShoot::Music;  ///< The snapshot from before the store.
 };

@@ -26,6 +26,7 @@ template <class T>
 constexpr T mix(T from, T to, float t) {
     return from + (to - from) * clamp01(t);
 }
+inline Vec2 mix(Vec2 from, Vec2 to, float t) { return from + (to - from) * clamp01(t); }
 
 /// How far `value` lies on the way from `from` to `to`, clamped to [0, 1].
 constexpr float fractionBetween(float from, float to, float value) {
@@ -98,7 +99,9 @@ struct Affine {
 
     Vec2 vector(Vec2 v) const { return {xAxis.x * v.x + yAxis.x * v.y, xAxis.y * v.x + yAxis.y * v.y}; }
     Vec2 point(Vec2 p) const { return vector(p) + origin; }
-    Affine operator*(const Affine& inner) const { return {vector(inner.xAxis), vector(inner.yAxis), point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {vector(inner.xAxis), vector(inner.yAxis), point(inner.origin)};
+    }
     float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
     /// A map that flattens the plane has no inverse; it answers with a plain move back.
     Affine inverse() const;

@@ -75,7 +75,7 @@ public:
 
     /// Wires a method of `target` (a component or a `Ref` to one), with fixed arguments if any are given.
     template <class Target, class Method, class... Fixed>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void bind(Target&& target, Method method, Fixed... fixed) {
         Ref ref = refTo(target);
         add({.owner = ref, .until = Until::Destroyed, .wired = true}, [=]([[maybe_unused]] const Args&... args) {
@@ -105,7 +105,8 @@ public:
         const std::vector<Listener> snapshot = listeners_;
         for (const Listener& listener : snapshot) {
             if (listener.subscription.ownerGone()) continue;
-            guarded("a listener", listener.subscription.owner.template as<Object>().get(), [&] { listener.call(args...); });
+            guarded("a listener", listener.subscription.owner.template as<Object>().get(),
+                    [&] { listener.call(args...); });
         }
     }
 
@@ -129,10 +130,8 @@ private:
         return ref;
     }
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    static Ref<T> refTo(T& object) {
-        return object;
-    }
+    requires std::is_base_of_v<Object, T>
+    static Ref<T> refTo(T& object) { return object; }
 
     template <class Owner, class Handler>
     static Call boundTo([[maybe_unused]] Owner* owner, Handler handler) {

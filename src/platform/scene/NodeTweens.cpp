@@ -91,7 +91,8 @@ public:
     Vec2 at(float fraction) const {
         const std::size_t i = lastSampleBefore(fraction);
         if (i + 1 == samples_.size()) return samples_.back();
-        return mix(samples_[i], samples_[i + 1], fractionBetween(lengths_[i], lengths_[i + 1], fraction * lengths_.back()));
+        return mix(samples_[i], samples_[i + 1],
+                   fractionBetween(lengths_[i], lengths_[i + 1], fraction * lengths_.back()));
     }
     int lastPointBefore(float fraction) const { return static_cast<int>(lastSampleBefore(fraction)) / resolution_; }
 
@@ -118,16 +119,30 @@ private:
 
 }  // namespace
 
-Tween tweenPosition(Ref<Node> node, Vec2 to, float duration) { return tweenProperty(node, worldPosition, to, duration); }
-Tween tweenPositionX(Ref<Node> node, float to, float duration) { return tweenAxis(node, worldPosition, 0, to, duration); }
-Tween tweenPositionY(Ref<Node> node, float to, float duration) { return tweenAxis(node, worldPosition, 1, to, duration); }
-Tween tweenLocalPosition(Ref<Node> node, Vec2 to, float duration) { return tweenProperty(node, localPosition, to, duration); }
-Tween tweenLocalPositionX(Ref<Node> node, float to, float duration) { return tweenAxis(node, localPosition, 0, to, duration); }
-Tween tweenLocalPositionY(Ref<Node> node, float to, float duration) { return tweenAxis(node, localPosition, 1, to, duration); }
+Tween tweenPosition(Ref<Node> node, Vec2 to, float duration) {
+    return tweenProperty(node, worldPosition, to, duration);
+}
+Tween tweenPositionX(Ref<Node> node, float to, float duration) {
+    return tweenAxis(node, worldPosition, 0, to, duration);
+}
+Tween tweenPositionY(Ref<Node> node, float to, float duration) {
+    return tweenAxis(node, worldPosition, 1, to, duration);
+}
+Tween tweenLocalPosition(Ref<Node> node, Vec2 to, float duration) {
+    return tweenProperty(node, localPosition, to, duration);
+}
+Tween tweenLocalPositionX(Ref<Node> node, float to, float duration) {
+    return tweenAxis(node, localPosition, 0, to, duration);
+}
+Tween tweenLocalPositionY(Ref<Node> node, float to, float duration) {
+    return tweenAxis(node, localPosition, 1, to, duration);
+}
 Tween tweenScale(Ref<Node> node, Vec2 to, float duration) { return tweenProperty(node, localScale, to, duration); }
 Tween tweenScale(Ref<Node> node, float to, float duration) { return tweenScale(node, {to, to}, duration); }
 Tween tweenRotation(Ref<Node> node, float to, float duration) { return tweenAngle(node, worldRotation, to, duration); }
-Tween tweenLocalRotation(Ref<Node> node, float to, float duration) { return tweenAngle(node, localRotation, to, duration); }
+Tween tweenLocalRotation(Ref<Node> node, float to, float duration) {
+    return tweenAngle(node, localRotation, to, duration);
+}
 Tween tweenYaw(Ref<Node> node, float to, float duration) { return tweenProperty(node, yaw, to, duration); }
 
 Tween punchScale(Ref<Node> node, Vec2 amount, float duration, int vibrato, float elasticity) {

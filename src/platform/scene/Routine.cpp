@@ -111,7 +111,8 @@ void detail::resumeRoutines(RoutinePass pass) {
 }
 
 int detail::routineCount() {
-    return static_cast<int>(std::ranges::count_if(waitingTasks(), [](const auto& task) { return task && !task->stopped; }));
+    return static_cast<int>(
+        std::ranges::count_if(waitingTasks(), [](const auto& task) { return task && !task->stopped; }));
 }
 
 void Wait::await_suspend(std::coroutine_handle<>) const noexcept { currentTask->wait(*this); }

@@ -18,7 +18,8 @@ enum class Loop { Restart, Yoyo };
 
 /// A running change of a value. It outlives whoever started it and dies with its target. Set it up in one chain:
 ///
-///     hop_ = tweenLocalPosition(icon, {0, 20}, 0.2f).relative().loops(2, Loop::Yoyo).onComplete(this, [this] { land(); });
+///     hop_ = tweenLocalPosition(icon, {0, 20}, 0.2f).relative().loops(2, Loop::Yoyo).onComplete(this, [this] { land();
+///     });
 ///
 /// It tests true until it ends; every operation on an ended tween does nothing.
 class Tween : public detail::RunningHandle<detail::TweenState> {

@@ -83,7 +83,8 @@ TEST(Scene, CopyPointsInnerReferencesAtItselfAndInheritsNothingRunning) {
     EXPECT_EQ(second.friendNode, &outsider.node());
     EXPECT_FALSE(second.routine);
     second.rang.raise(5);
-    EXPECT_THAT((std::vector{second.friendWitness->heard, first.friendWitness->heard, outsider.heard}), ElementsAre(5, 0, 0));
+    EXPECT_THAT((std::vector{second.friendWitness->heard, first.friendWitness->heard, outsider.heard}),
+                ElementsAre(5, 0, 0));
 }
 
 TEST(Scene, AnEmptyReferenceEndsOnlyItsOwnListener) {
