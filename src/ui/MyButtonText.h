@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
@@ -9,7 +8,6 @@
 
 namespace oakhallow {
 
-class Layout;
 class Ui_DostepneText;
 
 /// A button with a middle text, an optional upper text, and a normal and an inactive look.
@@ -35,12 +33,6 @@ public:
     void SetTextUp(const std::string& text);
     /// Shows or hides the upper text and lays the button out again, after which the layout is frozen.
     void SetButton(bool withUpperText);
-
-private:
-    void onCreate() override;
-    Routine layOutOnce();
-
-    std::vector<Ref<Layout>> layouts_;
 };
 
 }  // namespace oakhallow

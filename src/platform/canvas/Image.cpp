@@ -51,7 +51,7 @@ void Image::draw(Batch& batch) const {
     const Vec2 part{fill == Fill::Horizontal ? amount : 1, fill == Fill::Vertical ? amount : 1};
     if (fill == Fill::Radial) {
         drawSector(batch, sprite, area, color, amount);
-    } else if (isSliced(sprite)) {
+    } else if (sprite && sprite.border().left > 0) {
         batch.sliced(sprite, {area.min, area.min + area.size() * part}, borderScale, color);
     } else {
         drawPart(batch, sprite, area, color, {Vec2{0, 0}, Vec2{part.x, 0}, part, Vec2{0, part.y}});

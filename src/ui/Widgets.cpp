@@ -1,0 +1,82 @@
+#include "ui/Widgets.h"
+
+#include "audio/AudioEvent_.h"
+#include "audio/AudioManager.h"
+#include "data/DataCr.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Localisation.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UiRect.h"
+
+namespace oakhallow {
+
+void ButtonScaleOnPress::onStart() {
+    initialScale_ = node().localScale();
+    button_ = node().get<Button>();
+}
+
+void ButtonScaleOnPress::onPointerDown() {
+    if (!scaling_) initialScale_ = node().localScale();
+    scaleTo(initialScale_ * pressScale);
+}
+
+void ButtonScaleOnPress::onPointerUp() { scaleTo(initialScale_); }
+
+void ButtonScaleOnPress::scaleTo(Vec2 scale) {
+    if (!button_ || !button_->interactable) return;
+    scaling_.kill();
+    scaling_ = tweenScale(node(), scale, duration).realTime();
+}
+
+void StatsInfo::UpdateText(const std::string& text) { TextIle->setText(text); }
+
+void ResetTextAnimatorOnEnable::onEnable() {
+    const std::string& words = translate(TextFromLoc);
+    TextAnimP->show(KtoryLevel
+                        ? fmt::format("<wiggle>{}:<color=yellow> </wiggle><incr>{}</incr>", words, playerData().Stage)
+                        : words);
+}
+
+void ExitTextAnimator::onEnable() { start(leaveLater()); }
+
+Routine ExitTextAnimator::leaveLater() {
+    co_await seconds(WylaczPo);
+    if (Sound) Sound->Play(3, 1);
+    TextAnimP->disappear();
+}
+
+void PlayAudioEvent_::PlayS() {
+    if (!AudioManager::instance) return;
+    if (TakePosition) {
+        Sound->PlayInPoz(Zrodlo, Volume, node().position());
+    } else {
+        Sound->Play(Zrodlo, Volume);
+    }
+}
+
+void TextFormatowanieOkna::FormatujOkno() {
+    constexpr float maxHeight = 231.94f;
+    logInfo("({:.2f}, {:.2f})", Text->preferredWidth(), Text->preferredHeight());
+    Text->node().get<UiRect>()->setHeight(std::min(Text->preferredHeight(), maxHeight));
+}
+
+void UI_Move_obiekt::MoveObiektUIToOtherObiektUI(float duration, Ref<Node> moved, Ref<Node> from, Ref<Node> to,
+                                                 std::function<void()> onArrival) {
+    ScreenPozAnim = canvasToScreen(from->position());
+    const Tween move = tweenField(this, &UI_Move_obiekt::ScreenPozAnim, canvasToScreen(to->position()), duration);
+    move.ease(Ease::InOutQuad).onUpdate(moved, [this, moved] { moved->setPosition(screenToCanvas(ScreenPozAnim)); });
+    if (onArrival) move.onComplete(this, std::move(onArrival));
+}
+
+void WlaczyWylaczObiekt::onEnable() {
+    if (OBiektDoWylaczeniaNaChwile) start(restart());
+}
+
+Routine WlaczyWylaczObiekt::restart() {
+    OBiektDoWylaczeniaNaChwile->setActive(false);
+    co_await nextFrame();
+    if (OBiektDoWylaczeniaNaChwile) OBiektDoWylaczeniaNaChwile->setActive(true);
+}
+
+}  // namespace oakhallow
