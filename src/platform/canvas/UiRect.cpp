@@ -65,7 +65,7 @@ bool UiRect::contains(Vec2 canvasPoint) const {
     return node().worldTransform().determinant() != 0 && rect().contains(node().toLocal(canvasPoint));
 }
 
-void UiRect::onAdopted(bool keptWorldPosition) {
+void UiRect::onParentChanged(bool keptWorldPosition) {
     if (keptWorldPosition) anchorPoint_ = anchorPoint();
     followAnchor();
 }

@@ -84,7 +84,7 @@ public:
     bool contains(Vec2 canvasPoint) const;
 
 private:
-    void onAdopted(bool keptWorldPosition) override;
+    void onParentChanged(bool keptWorldPosition) override;
 
     Rect parentRect() const;
     Vec2 anchorPoint() const;
