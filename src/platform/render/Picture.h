@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+
+namespace oakhallow {
+
+/// One rasterisation of a picture, and where it lies in the atlas.
+struct AtlasRegion {
+    float density = 1;  ///< Texels to an SVG pixel.
+    int page = 0;
+    Vec2 uvTopLeft{};
+    Vec2 uvSize{};
+};
+
+/// What a `Sprite` refers to: something that can paint itself.
+class Picture {
+public:
+    struct Shape {
+        Vec2 size{};
+        Vec2 pivot{};
+        SpriteBorder border{};
+    };
+
+    virtual ~Picture() = default;
+
+    virtual const Shape& shape() = 0;
+
+    /// Whether `paint` heeds the size that it is asked for.
+    virtual bool scalable() const = 0;
+    virtual Bitmap paint(int width, int height) = 0;
+
+    std::string name;
+
+private:
+    friend class Atlas;
+    std::vector<AtlasRegion> regions_;
+    int atlasGeneration_ = 0;
+};
+
+}  // namespace oakhallow

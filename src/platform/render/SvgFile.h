@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+
+namespace oakhallow {
+
+/// The outline of an SVG file: enough to know its size and to hand pieces of it to the rasteriser.
+struct SvgFile {
+    /// A top-level group with an id.
+    struct Part {
+        std::string id;
+        std::string markup;
+        Vec2 pivot{};
+    };
+
+    // Positions are pixels from the top left corner.
+    Vec2 size{};
+    Vec2 pivot{};
+    SpriteBorder border;
+    std::vector<Part> parts;
+    std::string body;  ///< Everything inside the root element.
+
+    /// Nothing when the text has no `<svg>` root with a size.
+    static std::optional<SvgFile> parse(std::string_view text);
+
+    /// Paints the area of the given size and top left corner into exactly `width` by `height` pixels.
+    Bitmap paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height) const;
+
+private:
+    void findParts();
+
+    Vec2 viewOrigin_{};
+    Vec2 viewScale_{1, 1};
+    std::string rootAttributes_;
+};
+
+}  // namespace oakhallow
