@@ -86,7 +86,4 @@ ImpaktFiz& addArrowImpulse(Node& world);
 /// The ice around a frozen unit.
 Ref<Node> frost();
 
-/// The floating number of a hit.
-Ref<Node> damageNumber();
-
 }  // namespace oakhallow
