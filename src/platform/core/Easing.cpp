@@ -16,6 +16,7 @@ float eased(Ease ease, float t) {
         case Ease::InCubic: return glm::cubicEaseIn(t);
         case Ease::OutCubic: return glm::cubicEaseOut(t);
         case Ease::InOutCubic: return glm::cubicEaseInOut(t);
+        case Ease::InQuart: return glm::quarticEaseIn(t);
         case Ease::OutQuart: return glm::quarticEaseOut(t);
         case Ease::InSine: return glm::sineEaseIn(t);
         case Ease::OutSine: return glm::sineEaseOut(t);

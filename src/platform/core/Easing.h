@@ -10,6 +10,7 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    InQuart,
     OutQuart,
     InSine,
     OutSine,
