@@ -35,7 +35,6 @@ public:
 private:
     void onEnable() override;
     Routine animateRows(StoreItem* item);
-    Routine layOutOnce();
 
     Tween EfektPunch, EfektTextPunch;
     RoutineHandle AnimUpdateKontener;

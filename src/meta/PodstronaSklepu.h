@@ -61,13 +61,13 @@ private:
     /// Makes a small icon a button.
     void DodajeFunkcjeButtonu(Node& icon, ItemsName name);
     Ref<Ikonka> bigIconOf(StoreItem* item);
-    void showMarks(const StoreItem& item);
+    void showMarks(StoreItem* item);
     /// Drops the padlock in, or hides it.
     void SprawczCzyOdblokowanyBigIkonka();
     void EfektUpgradeNaDuzejIkonce(Ikonka& icon);
 
     /// Lets the grid place the frames.
-    Routine ResetTloGrid();
+    void ResetTloGrid();
     /// Drops a big icon's picture in, once it has settled.
     Routine PoczkajAzSieUStaw(Ref<Ikonka> icon);
     Routine flashChangedBoxes(Ref<Ikonka> icon);

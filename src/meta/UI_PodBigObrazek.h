@@ -71,13 +71,14 @@ private:
     void resetButtons();
     void showButton(MyButtonText& button, const std::string& upper, const std::string& middle, Action action);
     void showCoinButton(MyButtonText& button, const std::string& term, int price, bool affordable, Action action);
-    void showBuyButton();
-    void showUseButton();
-    void showProduction();
-    void refreshStore(StoreItem* item);
+    void showBuyButton(const StoreItem& item);
+    void showUseButton(const StoreItem& item);
+    void showProduction(StoreItem* item);
+    void refreshStore();
     bool takeGems(int price);
     void takeCoins(int price);
     void flyCopyTo(Ref<Node> target);
+    void celebrateExtra(bool wasInSupply);
 
     /// The upgrade animation.
     Routine AnimacjaC();

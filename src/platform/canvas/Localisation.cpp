@@ -37,12 +37,17 @@ Terms readTerms(const Language& language) {
     }
 }
 
-const std::string* findText(const Language& language, const std::string& term) {
+Terms& termsOf(const Language& language) {
     static std::map<const Language*, Terms> loaded;
     const auto [entry, isNew] = loaded.try_emplace(&language);
     if (isNew) entry->second = readTerms(language);
-    const auto text = entry->second.find(term);
-    return text == entry->second.end() ? nullptr : &text->second;
+    return entry->second;
+}
+
+const std::string* findText(const Language& language, const std::string& term) {
+    const Terms& terms = termsOf(language);
+    const auto text = terms.find(term);
+    return text == terms.end() ? nullptr : &text->second;
 }
 
 }  // namespace
@@ -72,6 +77,10 @@ const Language& Localisation::deviceLanguage() {
 }
 
 bool Localisation::hasTerm(const std::string& term) { return findText(current(), term) != nullptr; }
+
+void Localisation::addTerm(const std::string& term) {
+    for (const Language& language : languages()) termsOf(language).try_emplace(term);
+}
 
 const std::string& translate(const std::string& term) {
     if (const std::string* text = findText(Localisation::current(), term)) return *text;

@@ -21,6 +21,8 @@ public:
     /// The device's language, or English when that is not on offer.
     static const Language& deviceLanguage();
     static bool hasTerm(const std::string& term);
+    /// Makes a term known, with an empty text where it has none, until the game ends.
+    static void addTerm(const std::string& term);
 };
 
 /// A term's text in the current language, or else in English. An unknown term is logged and gives an empty text.
