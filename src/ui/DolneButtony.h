@@ -79,6 +79,7 @@ public:
     int StartButton = 0;
     bool Blokuj = false;  ///< Holds the strip still.
     bool dragging = false;
+    std::vector<float> distance;  ///< Of each button from `center`.
     int btnDistance = 0;
     int minButtonNum = 0;  ///< The nearest button.
     float SeedDampT = 0;   ///< The pull, which grows with time.
