@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/canvas/UiRect.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
@@ -11,7 +12,6 @@ class AudioEvent_;
 class GridLayout;
 class Ikonka;
 class StoreItem;
-class UiRect;
 
 /// The strip that shows the blocks waiting in the queue: a dozen of them when a level starts, then the first four.
 class UI_KlockiDoZesp : public Component {
@@ -24,6 +24,7 @@ public:
     Ref<Node> IkonkaTloPrefab;             ///< The template of an icon's frame.
     Ref<GridLayout> PanetlGrid1;           ///< Holds the icons.
     Ref<UiRect> UITlo;                     ///< The strip's background.
+    Place expandedPlace;                   ///< Where it lies during the opening show.
     Ref<UiRect> Rog;                       ///< Where the background goes after the opening show.
     Ref<Node> Kropeczki;                   ///< The dots that stand for blocks not shown.
     AudioEvent_* SoundZwijania = nullptr;  ///< The sound of collapsing.
@@ -38,7 +39,11 @@ public:
     void UsunWszystkie();
     /// Expands the strip for the opening show.
     void SetTloNaStart();
-    /// Collapses it.
+    /// Hides the icons where they are, for the show to reveal them one by one.
+    void hideIcons();
+    /// Where on the canvas a position of the queue is shown; past the last icon for one that is not.
+    Vec2 slotPosition(int index) const;
+    /// Collapses the strip.
     void EfektZwiniecia();
     /// Removes all icons and forgets the finished copies.
     void Reset();
@@ -50,12 +55,14 @@ private:
     /// After a wait, shows only as many icons as the mode allows.
     Routine WlaczTylkoCztery(float wait);
     /// Lets the layout run for a moment.
+    void relayOut();
     Routine GridReset();
     /// Keeps a finished copy of a new icon for the item's later ones.
     Routine SkopiujDoBibliZIkonkami(Ref<Ikonka> icon, StoreItem* item);
     Routine EfektZwinieciaE();
 
     OrderedMap<StoreItem*, Ref<Ikonka>> BilblZespIkonek;  ///< Those copies.
+    RoutineHandle layoutSpell_;
 };
 
 }  // namespace oakhallow

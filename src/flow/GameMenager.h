@@ -32,6 +32,7 @@ public:
     enum class WynikGry { Default = 0, Win = 1, GameOver = 2 };
 
     static inline Ref<GameMenager> instance;
+    static constexpr float usualCameraHeight = 6.5f;  ///< Of `KamCel`, until the castle reaches the top row.
 
     bool TestingMode = false;                    ///< Stay in `Default` and prepare a level at once.
     GameState ZacznijOdStatu = GameState::Menu;  ///< The state entered before the first frame.

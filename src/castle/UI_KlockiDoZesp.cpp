@@ -1,0 +1,143 @@
+#include "castle/UI_KlockiDoZesp.h"
+
+#include "audio/AudioEvent_.h"
+#include "data/StoreItem.h"
+#include "flow/GameMenager.h"
+#include "platform/canvas/Layout.h"
+#include "shared/Actions.h"
+#include "shared/MyFunction.h"
+#include "ui/Ikonka.h"
+
+namespace oakhallow {
+namespace {
+
+constexpr float expandedWidth = 1020;
+constexpr float margins = 30;
+constexpr float collapseStepTime = 0.02f;
+constexpr float visibilityDelay = 0.01f;
+
+/// Takes an icon out of the layout at once; it is destroyed at the end of the frame.
+void remove(Ref<Ikonka> icon) {
+    if (!icon) return;
+    icon->node().setActive(false);
+    icon->node().setSiblingIndex(std::numeric_limits<int>::max());
+    destroy(icon->node());
+}
+
+}  // namespace
+
+void UI_KlockiDoZesp::onCreate() { instance = this; }
+
+void UI_KlockiDoZesp::onEnable() { listen(Actions::GameIsFinishStopGameplay, &UI_KlockiDoZesp::Reset); }
+
+void UI_KlockiDoZesp::SpamujIkonke(StoreItem* item, int index) {
+    const Ref<Ikonka> finished = BilblZespIkonek.valueOr(item);
+    const Ref<Node> frame = instantiate(finished ? finished->node() : IkonkaTloPrefab, PanetlGrid1->node());
+    const Ref<Ikonka> icon = frame->get<Ikonka>();
+    if (!finished) {
+        helper().SpamujIkonke(icon, item->iconTemplate(), PanetlGrid1->node(), true)->showWhenSettled();
+        start(SkopiujDoBibliZIkonkami(icon, item));
+    }
+    index = std::min(index, countOf(ZespIkonki));
+    frame->setSiblingIndex(index);
+    frame->setActive(index < (PokazujTylkoTrzy ? collapsedIcons : expandedIcons));
+    ZespIkonki.insert(ZespIkonki.begin() + index, icon);
+    relayOut();
+    start(WlaczTylkoCztery(visibilityDelay));
+}
+
+Routine UI_KlockiDoZesp::SkopiujDoBibliZIkonkami(Ref<Ikonka> icon, StoreItem* item) {
+    co_await frames(6);
+    if (!icon || BilblZespIkonek.contains(item)) co_return;
+    const Ref<Node> copy = instantiateInactive(icon->node(), node());
+    copy->name = "KopiaIkonki";
+    copy->setLocalScale(1);  // The original may be in the middle of a punch.
+    BilblZespIkonek[item] = copy->get<Ikonka>();
+}
+
+void UI_KlockiDoZesp::UsunPierwsza() {
+    if (ZespIkonki.empty()) return;
+    remove(ZespIkonki.front());
+    ZespIkonki.erase(ZespIkonki.begin());
+    start(WlaczTylkoCztery(visibilityDelay));
+}
+
+void UI_KlockiDoZesp::UsunWszystkie() {
+    for (Ref<Ikonka> icon : ZespIkonki) remove(icon);
+    ZespIkonki.clear();
+}
+
+void UI_KlockiDoZesp::Reset() {
+    logInfo("Reset________ UI_KlockiDoZesp");
+    stopRoutines();
+    UsunWszystkie();
+    for (const auto& [item, copy] : BilblZespIkonek) remove(copy);
+    BilblZespIkonek.clear();
+}
+
+Routine UI_KlockiDoZesp::WlaczTylkoCztery(float wait) {
+    const bool collapsed = PokazujTylkoTrzy;
+    co_await seconds(wait);
+
+    const int shown = collapsed ? collapsedIcons : expandedIcons;
+    const int waiting = countOf(ZespIkonki);
+    for (int i = 0; i < waiting; ++i) ZespIkonki[i]->node().setActive(i < shown);
+    if (collapsed || waiting <= shown) Kropeczki->setActive(waiting > shown);
+    relayOut();
+}
+
+void UI_KlockiDoZesp::relayOut() {
+    layoutSpell_.stop();
+    layoutSpell_ = start(GridReset());
+}
+
+Routine UI_KlockiDoZesp::GridReset() {
+    PanetlGrid1->setEnabled(true);
+    co_await frames(3);
+    PanetlGrid1->setEnabled(false);
+}
+
+void UI_KlockiDoZesp::SetTloNaStart() {
+    PokazujTylkoTrzy = false;
+    killTweens(UITlo);
+    UITlo->node().setActive(true);
+    UITlo->setPlace(expandedPlace);
+    UITlo->setWidth(expandedWidth);
+    PanetlGrid1->align = Align::Centre;
+    PanetlGrid1->setEnabled(true);
+    Kropeczki->setActive(false);
+}
+
+void UI_KlockiDoZesp::hideIcons() {
+    layoutSpell_.stop();
+    PanetlGrid1->arrange();
+    PanetlGrid1->setEnabled(false);
+    for (Ref<Ikonka> icon : ZespIkonki) icon->node().setActive(false);
+}
+
+Vec2 UI_KlockiDoZesp::slotPosition(int index) const {
+    if (ZespIkonki.empty()) return UITlo->node().position();
+    const int nearest = std::min({index, expandedIcons - 1, countOf(ZespIkonki) - 1});
+    return ZespIkonki[nearest]->node().position() + Vec2{index > nearest ? iconWidth : 0, 0};
+}
+
+void UI_KlockiDoZesp::EfektZwiniecia() { start(EfektZwinieciaE()); }
+
+Routine UI_KlockiDoZesp::EfektZwinieciaE() {
+    SoundZwijania->Play(2, 1);
+    PanetlGrid1->align = Align::Left;
+    PanetlGrid1->setEnabled(true);
+
+    // A short queue hides nothing, yet its strip must shrink as well, or it would cover the counters.
+    for (int i = std::max(countOf(ZespIkonki) - 1, collapsedIcons); i >= collapsedIcons; --i) {
+        if (i < countOf(ZespIkonki)) ZespIkonki[i]->node().setActive(false);
+        if (const float width = static_cast<float>(i) * iconWidth + margins; width < UITlo->width()) {
+            tweenBetween(UITlo, UITlo->width(), width, collapseStepTime, [this](float w) { UITlo->setWidth(w); });
+        }
+        co_await seconds(collapseStepTime);
+    }
+    PokazujTylkoTrzy = true;
+    relayOut();
+}
+
+}  // namespace oakhallow

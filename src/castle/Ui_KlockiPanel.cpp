@@ -1,0 +1,142 @@
+#include "castle/Ui_KlockiPanel.h"
+
+#include "data/ConsumbleInLevel.h"
+#include "data/DataCr.h"
+#include "data/StoreItem.h"
+#include "flow/GameMenager.h"
+#include "platform/canvas/Layout.h"
+#include "platform/canvas/Text.h"
+#include "shared/Actions.h"
+#include "shared/MyFunction.h"
+#include "ui/ButtonPowerup.h"
+#include "ui/Ikonka.h"
+
+namespace oakhallow {
+namespace {
+
+constexpr int lastStageWithFinger = 4;
+constexpr int enemiesWorthAPowerUp = 11;
+
+Tween punch(Ref<Node> node) { return punchScale(node, 0.5f, 0.2f, 2); }
+
+void remove(Ref<ButtonPowerup> button) {
+    if (!button) return;
+    button->node().setActive(false);
+    destroy(button->node());
+}
+
+}  // namespace
+
+void Ui_KlockiPanel::onEnable() {
+    instance = this;
+    listen(Actions::ZebranyKlocek, &Ui_KlockiPanel::ZebranyKlocek);
+    listen(Actions::SpamujKlocekSpecjalny, &Ui_KlockiPanel::OdejmujSpamujKlocekSpecjalny);
+    listen(Actions::ConsumbleItemKupiony, &Ui_KlockiPanel::ConsumbleItemKupiony);
+    listen(Actions::EfektNaDostanieConsunbleItem, &Ui_KlockiPanel::EfektNaDostanieConsunbleItem);
+    if (!DataCr::instance) return;
+    OdswiezNaStart();
+    start(TutorialE());
+}
+
+void Ui_KlockiPanel::onStart() { OdswiezNaStart(); }
+
+void Ui_KlockiPanel::onDisable() {
+    instance = nullptr;
+    RestUsunWszsystko();
+    WylaczPalec();
+}
+
+void Ui_KlockiPanel::OdswiezNaStart() {
+    RestUsunWszsystko();
+    for (const auto& [name, count] : playerData().ConsumbleOnLevel) {
+        logInfo("__ {}", toString(name));
+        const StoreItem* item = helper().AllStoreItemsDictionary.valueOr(name);
+        if (item && count > 0) add(item->ConsumbleInLevelOS, count);
+    }
+}
+
+void Ui_KlockiPanel::RestUsunWszsystko() {
+    for (const auto& [item, button] : ZebranePowerUpy) remove(button);
+    ZebranePowerUpy.clear();
+}
+
+void Ui_KlockiPanel::ZebranyKlocek(ConsumbleInLevel* powerUp) { add(powerUp, 1); }
+
+void Ui_KlockiPanel::add(ConsumbleInLevel* powerUp, int count) {
+    if (!powerUp) return;
+    Ref<ButtonPowerup>& button = ZebranePowerUpy[powerUp->StoreItem];
+    if (!button) button = makeButton(powerUp);
+    button->Ile += count;
+    button->UpdateIle();
+
+    logInfo("ZebranePowerUpy {}", ZebranePowerUpy.size());
+    for (const auto& entry : ZebranePowerUpy) logInfo("ZebranePowerUpy {}", entry.first->name);
+}
+
+Ref<ButtonPowerup> Ui_KlockiPanel::makeButton(ConsumbleInLevel* powerUp) {
+    const Ref<Node> made = instantiate(IkonkaTloPrefab, Kontener);
+    helper().SpamujIkonke(made->get<Ikonka>(), powerUp->StoreItem->iconTemplate(), Grid->node(), false);
+    UpdateGrid();
+    const Ref<ButtonPowerup> button = made->get<ButtonPowerup>();
+    button->JakiPowerUp = powerUp;
+    return button;
+}
+
+void Ui_KlockiPanel::OdejmujSpamujKlocekSpecjalny(ConsumbleInLevel* powerUp) {
+    const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(powerUp->StoreItem);
+    if (!button) return;
+    WylaczPalec();
+    --button->Ile;
+    button->UpdateIle();
+    if (button->Ile > 0) return;
+    remove(button);
+    ZebranePowerUpy.erase(powerUp->StoreItem);
+}
+
+void Ui_KlockiPanel::ConsumbleItemKupiony(StoreItem* item) {
+    ZebranyKlocek(item->ConsumbleInLevelOS);
+    if (const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(item)) {
+        TweenTExrt.complete();
+        TweenTExrt = punch(button->TextIle->node());
+    }
+}
+
+void Ui_KlockiPanel::EfektNaDostanieConsunbleItem(StoreItem* item) {
+    if (const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(item)) {
+        button->EfektPartikleGdyOdblokowany->setActive(true);
+        punch(button->node());
+    }
+}
+
+void Ui_KlockiPanel::UpdateGrid() { start(UpdateGridE()); }
+
+Routine Ui_KlockiPanel::UpdateGridE() {
+    Grid->setEnabled(true);
+    Grid->arrange();
+    co_await frames(4);
+    Grid->setEnabled(false);
+}
+
+Routine Ui_KlockiPanel::TutorialE() {
+    if (playerData().Stage > lastStageWithFinger) co_return;
+    co_await seconds(1);
+    while (GameMenager::instance->MyGameState() == GameState::Game) {
+        co_await seconds(1);
+        if (countOf(helper().EnemyTargets) >= enemiesWorthAPowerUp && !PokazujPalec && !ZebranePowerUpy.empty()) {
+            PokazujPalec = true;
+            SpamujePalec(ZebranePowerUpy.begin()->second->node().position());
+        }
+    }
+    WylaczPalec();
+}
+
+void Ui_KlockiPanel::SpamujePalec(Vec2 position) {
+    destroy(PalecZespamowany);
+    PalecZespamowany = instantiate(PalecTutorialPref, position, 0, helper().CoinUI()->node());
+}
+
+void Ui_KlockiPanel::WylaczPalec() {
+    if (std::exchange(PokazujPalec, false)) destroy(PalecZespamowany);
+}
+
+}  // namespace oakhallow

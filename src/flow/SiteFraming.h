@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+namespace oakhallow {
+
+/// Sizes the camera on its node, and places the level's camera targets, so that the site, the spawn point and the
+/// ground fill the screen, whatever its shape.
+class SiteFraming : public Component {
+public:
+    float sideRoom = 1.2f;    ///< The least that shows beside the site, in world units.
+    float headroom = 1.1f;    ///< The least that shows above the spawn point.
+    float earthDepth = 0.8f;  ///< The least that shows below the ground row's centre.
+    float earthShare = 0.3f;  ///< How much of a tall screen's spare height goes to the earth instead of the sky.
+
+private:
+    void onStart() override { frame(); }
+    void onFrame() override;
+    void frame();
+
+    Vec2 framedScreen_{};
+};
+
+}  // namespace oakhallow
