@@ -71,6 +71,7 @@ Node& addCanvas(Node& parent, const std::string& name, int order) {
 void addCanvasCamera(Node& node) {
     Camera& camera = node.add<Camera>();
     camera.depth = cameraDepth;
+    camera.usesLighting = false;
     camera.cullingMask = maskOf(canvasLayer);
     node.add<CanvasCamera>();
 }
