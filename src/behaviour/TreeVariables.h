@@ -9,6 +9,7 @@ namespace oakhallow::vars {
 inline constexpr Variable<int> Kierunek{"Kierunek"};                   ///< Facing: -1 left, +1 right.
 inline constexpr Variable<int> StartKierunek{"StartKierunek"};         ///< The facing that the unit entered with.
 inline constexpr Variable<Ref<Node>> Kontener{"Kontener"};             ///< The child that turns with the facing.
+inline constexpr Variable<Ref<Node>> Figura{"Figura"};                 ///< The node that carries the animator.
 inline constexpr Variable<Ref<Node>> Target{"Target"};                 ///< What the unit is after.
 inline constexpr Variable<Ref<Node>> Oko{"Oko"};                       ///< Where its lines of sight start.
 inline constexpr Variable<float> JakDalekoWidzi{"JakDalekoWidzi"};     ///< How far it sees.

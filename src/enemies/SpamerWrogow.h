@@ -45,7 +45,6 @@ private:
     /// Spawns the groups of the wave with this number, counted from 1.
     Routine StartSpamingFale(int number);
     void spawnUnit(const EnemyDetails& kind, int groupSize, int side);
-    void winIfCleared();
 
     RoutineHandle SpamowanieFallWrogaE;
     std::vector<RoutineHandle> StartSpamingFaleE;

@@ -8,7 +8,8 @@
 namespace oakhallow {
 
 /// The king, a princess or a craftsman: idles, ambles without ever stepping off a ledge, and cowers before attackers.
-Behaviour strollerTree(const Actor& actor);
+/// He keeps within `range` of where he first stood.
+Behaviour strollerTree(const Actor& actor, float range = 0.6f);
 
 /// A fighter at arm's length: patrols, runs at any attacker on foot that he sees, and strikes within `reach`.
 Behaviour guardTree(const Actor& actor, float reach);

@@ -64,4 +64,11 @@ Walker addWalker(Node& root, const WalkerDesign& design);
 /// Adds a point to the actor's container, so far `ahead` of the root and `above` it, whose x axis points ahead.
 Node& addPivot(const Actor& actor, const std::string& name, float ahead, float above = 0);
 
+/// How many rows of cells the figure's body takes up: 1 or 2.
+int rowsOf(Figure figure);
+
+/// Gives the actor a blow that lands up to `reach` ahead of its root, in every row that it takes up.
+/// Returns the node that takes the damage value.
+Node& addBlow(const Actor& actor, int team, float reach, int damage = 1);
+
 }  // namespace oakhallow

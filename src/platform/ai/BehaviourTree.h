@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/ai/Behaviour.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
 
 namespace oakhallow {
 
@@ -21,7 +21,8 @@ struct Variable {
 template <class T>
 class Shared {
 public:
-    Shared(T value = {}) : own_(std::move(value)) {}
+    Shared() = default;
+    Shared(T value) : own_(std::move(value)) {}
     Shared(Variable<T> variable) : name_(variable.name) {}
     Shared(const Shared& other) : name_(other.name_), own_(other.own_) {}
     Shared& operator=(const Shared& other) {
