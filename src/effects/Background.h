@@ -25,7 +25,6 @@ public:
 
 private:
     void onCreate() override;
-    void onLateFrame() override;
 };
 
 /// A background set: the templates of the pieces of three landscape planes and three cloud planes, nearest first.

@@ -64,12 +64,14 @@ public:
     void UpdateKolor();
 
 private:
+    void onCreate() override;
     void onEnable() override;
     void onStart() override;
     void onDisable() override;
 
     void select(const std::vector<const Kolory_Ob*>& themes, int level, float duration);
     void changeWeather(const Kolory_Ob& theme);
+    void fitWeatherToView();
     void moveSun(Vec2 viewportPoint, float duration);
 
     /// One flash of lightning after a pause.
@@ -78,9 +80,8 @@ private:
     /// Sends birds across the sky now and then.
     Routine SpamowaniePtakow();
 
-    Tween blend_;
+    Tween Anim1;  ///< Carries all colours at once.
     Tween AnimSlonca;
-    RoutineHandle lightning_;
 };
 
 /// Lets the colour theme set the intensity of a light.

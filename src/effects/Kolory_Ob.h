@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Math.h"
 
 namespace oakhallow {
 
-struct AudioClip;
 class AudioEvent_;
 
 /// A colour theme: the mood of the sky, the landscape, the light and the weather.
@@ -36,7 +36,7 @@ struct Kolory_Ob {
     bool Gwiazdy = false;    ///< Stars.
     bool PtakiWTle = false;  ///< Birds.
     bool SoundAmbient = false;
-    const AudioClip* SoundAmbientClip = nullptr;
+    AudioClip SoundAmbientClip;
     float SoundAmbientVolume = 0.5f;
 
     /// Previews this theme in the running level.

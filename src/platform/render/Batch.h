@@ -53,6 +53,8 @@ public:
     /// Makes the positions that follow world positions.
     void useWorldSpace() { toScreen_ = view_; }
 
+    void ignoreDarkness() { look_.lit = false; }
+
     // The rest is for the renderer.
 
     struct ScreenVertex {

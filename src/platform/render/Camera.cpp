@@ -16,6 +16,10 @@ Ref<Camera> Camera::main() {
     for (const Ref<Camera>& camera : enabledCameras) {
         if (camera && camera->node().tag == mainTag) return camera;
     }
+    // While a scene is being created none is enabled yet.
+    for (const Ref<Camera>& camera : sceneRoot().getAllInChildren<Camera>()) {
+        if (camera->enabled() && camera->node().tag == mainTag) return camera;
+    }
     return {};
 }
 

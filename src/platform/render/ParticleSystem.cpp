@@ -127,6 +127,7 @@ void ParticleSystem::advance(float seconds) {
 
 void ParticleSystem::draw(Batch& batch) const {
     if (!settings.followsNode) batch.useWorldSpace();
+    if (settings.glows) batch.ignoreDarkness();
     for (const Particle& particle : particles_) {
         const int frame = particle.sprite + static_cast<int>(particle.age * settings.frameRate);
         const Sprite& picture = settings.sprites[frame % countOf(settings.sprites)];

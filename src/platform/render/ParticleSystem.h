@@ -44,6 +44,7 @@ struct ParticleSettings {
     float fadeOut = 0.4f;
     Color endTint{1, 1, 1, 1};  ///< Multiplied in more and more towards death.
 
+    bool glows = false;          ///< Darkness does not dim it.
     bool followsNode = false;    ///< Live particles move with the node.
     LayerMask collidesWith = 0;  ///< A particle that hits a collider dies, and both nodes get `onParticleHit`.
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+namespace oakhallow {
+
+struct Kolory_Ob;
+struct ZestawTlo;
+
+/// The calm themes and the battle themes. A stage takes the one at its number, modulo their count.
+std::vector<const Kolory_Ob*> buildThemes();
+std::vector<const Kolory_Ob*> battleThemes();
+
+/// The vale, the highlands and the coast.
+std::vector<const ZestawTlo*> backgroundSets();
+
+}  // namespace oakhallow

@@ -1,0 +1,175 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Atlas.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/Testing.h"
+
+namespace oakhallow {
+namespace {
+
+using Rgba = std::array<int, 4>;
+constexpr Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, nothing{0, 0, 0, 0};
+const std::string partsFile = "../fixtures/parts";
+
+MATCHER_P(Near, expected, "") {
+    return std::ranges::equal(arg, expected, [](int a, int b) { return std::abs(a - b) <= 3; });
+}
+
+struct Window : DrawScope {
+    float opacity() const override { return 0.5f; }
+    std::optional<Rect> clip() const override { return Rect{{0, -9}, {9, 9}}; }
+};
+
+/// A camera sees 4 by 4 units around the origin.
+class Drawing : public testing::Test {
+protected:
+    Drawing() { camera.orthographicSize = 2; }
+    ~Drawing() override { Renderer::close(); }
+
+    /// A square of one unit.
+    static SpriteRenderer& square(Node& parent, Rgba rgba, int order = 0, Vec2 position = {0, 0}) {
+        auto& renderer = parent.addChild("Square", position).add<SpriteRenderer>();
+        renderer.sprite = bitmapSprite({1, 1, {rgba.begin(), rgba.end()}}, {0.5f, 0.5f});
+        renderer.mode = SpriteRenderer::Mode::Sliced;
+        renderer.sortingOrder = order;
+        return renderer;
+    }
+
+    Rgba at(Vec2 world) const {
+        constexpr int side = 200;
+        const Bitmap picture = Renderer::picture(camera, side, side);
+        const glm::ivec2 pixel(Vec2{world.x + 2, 2 - world.y} * (side / 4.f));
+        const std::uint8_t* p = picture.pixel(pixel.x, pixel.y);
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    Node& root = sceneRoot();
+    Camera& camera = root.addChild("Camera").add<Camera>();
+};
+
+TEST_F(Drawing, SortsByLayerOrderDepthAndGroup) {
+    Node& group = root.addChild("Group");
+    square(group, red, 9);
+    SpriteRenderer& second = square(group, green, 1);
+    SpriteRenderer& outsider = square(root, blue, 5);
+    EXPECT_EQ(at({0, 0}), red);
+
+    auto& sorting = group.add<SortingGroup>();
+    EXPECT_EQ(at({0, 0}), blue) << "a group is placed by its own order";
+    outsider.sortingOrder = 0;
+    outsider.node().localDepth = 1;
+    EXPECT_EQ(at({0, 0}), red) << "the farther of equals is behind";
+    sorting.inHierarchyOrder = true;
+    EXPECT_EQ(at({0, 0}), green);
+    second.node().setLayer(3);
+    camera.cullingMask = ~maskOf(3);
+    EXPECT_EQ(at({0, 0}), red);
+    outsider.sortingOrder = -99;
+    outsider.sortingLayer = SortingLayer::Effects;
+    EXPECT_EQ(at({0, 0}), blue);
+    EXPECT_EQ(Renderer::drawCalls(), 1);
+}
+
+TEST_F(Drawing, AppliesEachPartOfALook) {
+    const std::vector<std::pair<Look, Rgba>> cases{
+        {{.tint = {0.5f, 1, 1, 0.5f}}, {50, 50, 0, 128}}, {{.overlay = {0, 0, 1, 0.5f}}, {100, 50, 128, 255}},
+        {{.saturation = 0}, {118, 118, 118, 255}},        {{.brightness = 0.5f}, {100, 50, 0, 255}},
+        {{.additive = true}, {200, 100, 0, 0}},
+    };
+    SpriteRenderer& renderer = square(root, {200, 100, 0, 255});
+    for (const auto& [look, expected] : cases) {
+        renderer.look = look;
+        EXPECT_THAT(at({0, 0}), Near(expected));
+    }
+}
+
+TEST_F(Drawing, ScopesFadeAndClipWhatIsBelowThem) {
+    Node& outer = root.addChild("Outer");
+    outer.add<Window>();
+    Node& inner = outer.addChild("Inner", {0.25f, 0});
+    inner.add<Window>();
+    square(inner, red);
+    square(root, green, 1, {-1.5f, 0});
+    EXPECT_THAT(at({0.5f, 0}), Near(Rgba{64, 0, 0, 64}));
+    EXPECT_EQ(at({0.1f, 0}), nothing);
+    EXPECT_EQ(at({-1.5f, 0}), green);
+}
+
+TEST_F(Drawing, DarknessDimsLitSpritesExceptNearALight) {
+    Lighting::darkness = {0.2f, 0.2f, 0.2f, 1};
+    square(root, red, 0, {-1.4f, -1.4f});
+    square(root, red, 0, {-1.4f, 1.4f}).look.lit = false;
+    square(root, red, 0, {1.4f, 0});
+    auto& light = root.addChild("Light", {1.4f, 0}).add<Light>();
+    light.radius = 2;
+    light.look.tint.a = 0;  // No halo.
+    EXPECT_THAT(at({-1.4f, -1.4f}), Near(Rgba{51, 0, 0, 255}));
+    EXPECT_EQ(at({-1.4f, 1.4f}), red);
+    EXPECT_GT(at({1.4f, 0})[0], 200);
+    Lighting::darkness = Color::white();
+}
+
+TEST_F(Drawing, SpritesAndPartsLieAboutTheirPivotsWithoutSeams) {
+    SpriteRenderer& renderer = addSprite(root.addChild("Art"), partsFile);
+    EXPECT_EQ(at({-0.4f, 0.1f}), red);
+    EXPECT_EQ(at({1.4f, 0.9f}), blue);
+    EXPECT_EQ(at({1.4f, 0.5f}), nothing);
+
+    addSprite(root.addChild("Neighbour", {-1, 0}), partsFile);
+    camera.node().setPosition({0.007f, 0});
+    for (const float x : {-1.49f, -0.53f, -0.51f, -0.49f}) EXPECT_EQ(at({x, 0.5f}), red) << x;
+
+    renderer.sprite = sprite(partsFile + "#corner");
+    renderer.flipY = true;
+    EXPECT_EQ(at({0.4f, -0.2f}), blue);
+    EXPECT_EQ(at({0.4f, -0.35f}), nothing);
+}
+
+TEST_F(Drawing, APictureSurvivesTheTripThroughPng) {
+    square(root, red, 0, {0, 1});
+    const std::string png = renderToPng(camera, 40, 20);
+    EXPECT_EQ(Bitmap::fromPng(png)->rgba, Renderer::picture(camera, 40, 20).rgba);
+    EXPECT_EQ(decodePng(png).size(), Vec2(40, 20));
+    EXPECT_FALSE(decodePng(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(decodePng(""));
+}
+
+TEST(Sprites, AreReadWithoutADisplayAndMissingOnesAreNamed) {
+    EXPECT_EQ(sprite(partsFile).size(), Vec2(256, 128));
+    EXPECT_EQ(sprite(partsFile).border().right, 3);
+    EXPECT_THAT(spriteParts(partsFile), testing::ElementsAre("left", "corner"));
+    EXPECT_LT(sprite(partsFile + "#corner").size().y, 40);
+
+    EXPECT_FALSE(sprite("no/such-art"));
+    EXPECT_FALSE(sprite(partsFile + "#inner"));
+    EXPECT_EQ(timesLogged("art/no/such-art.svg"), 1);
+    EXPECT_EQ(timesLogged("#inner"), 1);
+}
+
+TEST(AtlasPacking, AGrowingSpriteIsPaintedAFewTimesAndNeverOverlaps) {
+    Atlas atlas(256);
+    Picture& picture = sprite(partsFile).picture();
+    for (float density = 0.05f; density < 3; density += 0.01f) {
+        EXPECT_GT(atlas.region(picture, density).density, std::min(density, 0.99f) * 0.9f);
+    }
+    const std::vector<Atlas::Upload> uploads = atlas.takeUploads();
+    EXPECT_LE(uploads.size(), 12u);
+    EXPECT_GT(atlas.pageCount(), 1);
+    const auto area = [](const Atlas::Upload& u) {
+        return Rect{Vec2(u.x, u.y), Vec2(u.x + u.pixels.width, u.y + u.pixels.height)};
+    };
+    for (const Atlas::Upload& a : uploads) {
+        EXPECT_TRUE((Rect{{0, 0}, {256, 256}}.contains(area(a).max)));
+        for (const Atlas::Upload& b : uploads) EXPECT_TRUE(&a == &b || a.page != b.page || !area(a).overlaps(area(b)));
+    }
+
+    atlas.clear();
+    atlas.region(picture, 0.5f);
+    EXPECT_EQ(atlas.takeUploads().size(), 1u) << "what was forgotten is painted again";
+}
+
+}  // namespace
+}  // namespace oakhallow
