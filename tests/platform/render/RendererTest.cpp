@@ -1,5 +1,8 @@
 #include "platform/render/Renderer.h"
 
+#include <filesystem>
+
+#include "platform/core/Assets.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -12,7 +15,11 @@ namespace {
 
 using Rgba = std::array<int, 4>;
 constexpr Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, nothing{0, 0, 0, 0};
-const std::string partsFile = "../fixtures/parts";
+
+/// The sprite name that leads from the art folder to the fixture.
+std::string partsFile() {
+    return std::filesystem::relative(fixturePath("parts.svg"), assetPath("art")).replace_extension();
+}
 
 MATCHER_P(Near, expected, "") {
     return std::ranges::equal(arg, expected, [](int a, int b) { return std::abs(a - b) <= 3; });
@@ -113,16 +120,16 @@ TEST_F(Drawing, DarknessDimsLitSpritesExceptNearALight) {
 }
 
 TEST_F(Drawing, SpritesAndPartsLieAboutTheirPivotsWithoutSeams) {
-    SpriteRenderer& renderer = addSprite(root.addChild("Art"), partsFile);
+    SpriteRenderer& renderer = addSprite(root.addChild("Art"), partsFile());
     EXPECT_EQ(at({-0.4f, 0.1f}), red);
     EXPECT_EQ(at({1.4f, 0.9f}), blue);
     EXPECT_EQ(at({1.4f, 0.5f}), nothing);
 
-    addSprite(root.addChild("Neighbour", {-1, 0}), partsFile);
+    addSprite(root.addChild("Neighbour", {-1, 0}), partsFile());
     camera.node().setPosition({0.007f, 0});
     for (const float x : {-1.49f, -0.53f, -0.51f, -0.49f}) EXPECT_EQ(at({x, 0.5f}), red) << x;
 
-    renderer.sprite = sprite(partsFile + "#corner");
+    renderer.sprite = sprite(partsFile() + "#corner");
     renderer.flipY = true;
     EXPECT_EQ(at({0.4f, -0.2f}), blue);
     EXPECT_EQ(at({0.4f, -0.35f}), nothing);
@@ -138,20 +145,20 @@ TEST_F(Drawing, APictureSurvivesTheTripThroughPng) {
 }
 
 TEST(Sprites, AreReadWithoutADisplayAndMissingOnesAreNamed) {
-    EXPECT_EQ(sprite(partsFile).size(), Vec2(256, 128));
-    EXPECT_EQ(sprite(partsFile).border().right, 3);
-    EXPECT_THAT(spriteParts(partsFile), testing::ElementsAre("left", "corner"));
-    EXPECT_LT(sprite(partsFile + "#corner").size().y, 40);
+    EXPECT_EQ(sprite(partsFile()).size(), Vec2(256, 128));
+    EXPECT_EQ(sprite(partsFile()).border().right, 3);
+    EXPECT_THAT(spriteParts(partsFile()), testing::ElementsAre("left", "corner"));
+    EXPECT_LT(sprite(partsFile() + "#corner").size().y, 40);
 
     EXPECT_FALSE(sprite("no/such-art"));
-    EXPECT_FALSE(sprite(partsFile + "#inner"));
+    EXPECT_FALSE(sprite(partsFile() + "#inner"));
     EXPECT_EQ(timesLogged("art/no/such-art.svg"), 1);
     EXPECT_EQ(timesLogged("#inner"), 1);
 }
 
 TEST(AtlasPacking, AGrowingSpriteIsPaintedAFewTimesAndNeverOverlaps) {
     Atlas atlas(256);
-    Picture& picture = sprite(partsFile).picture();
+    Picture& picture = sprite(partsFile()).picture();
     for (float density = 0.05f; density < 3; density += 0.01f) {
         EXPECT_GT(atlas.region(picture, density).density, std::min(density, 0.99f) * 0.9f);
     }
