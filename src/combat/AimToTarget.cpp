@@ -11,7 +11,7 @@ void AimToTarget::SetKierunekT(int facing) {
 
 void AimToTarget::onFrame() {
     if (!target || !target->isActive()) return;
-    const float bearing = AngleTo(target->position(), AimBone->position());
+    const float bearing = ExtensionMethods::AngleTo(target->position(), AimBone->position());
     if (Kierunek == -1) {
         aimLeft(bearing);
     } else {
