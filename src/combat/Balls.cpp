@@ -32,6 +32,8 @@ Routine KulaArmatnia::Sprawdzaj() {
     Triger->setActive(false);
 }
 
+void RollOutwards::onEnable() { node().get<Body>()->velocity = {std::copysign(speed, node().position().x), 0}; }
+
 void TrigerKulaArmatnia::onTriggerEnter(Collider& other) {
     ITakeDamage* victim = victimIn(RzeczyKtoreAtakuje, other);
     if (!victim) return;

@@ -36,6 +36,15 @@ private:
     Routine Sprawdzaj();
 };
 
+/// Sets its body rolling away from the middle of the site.
+class RollOutwards : public Component {
+public:
+    float speed = 4;
+
+private:
+    void onEnable() override;
+};
+
 /// The piercing trigger of a cannon ball.
 class TrigerKulaArmatnia : public DamageDealer {
 public:

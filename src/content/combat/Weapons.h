@@ -6,11 +6,10 @@ namespace oakhallow {
 
 class Animator;
 class BehaviourTree;
-class ImpaktFiz;
 class Life_;
 class MySetColor;
-class ParametryBh;
 class Rycerz;
+struct GameScene;
 
 struct Hittable {
     int team = 0;
@@ -80,10 +79,7 @@ struct Launcher {
 /// Returns the node that takes the damage value.
 Node& addLauncher(Node& muzzle, Node& tip, Animator& animator, BehaviourTree& tree, const Launcher& launcher);
 
-/// Adds the scene's one radial push, which arrows use.
-ImpaktFiz& addArrowImpulse(Node& world);
-
-/// The ice around a frozen unit.
-Ref<Node> frost();
+/// Adds the radial push that arrows use, and gives the helper asset the ice that frozen units wear.
+void addCombat(GameScene& scene);
 
 }  // namespace oakhallow
