@@ -4,6 +4,12 @@
 
 namespace oakhallow {
 
+class StronaGlowna;
+struct GameScene;
+
+/// Adds the counters, the castle camera and the booking of wins, and hands the game its cards, windows and coins.
+void addMenus(GameScene& scene);
+
 /// The cards.
 Ref<Node> mainMenuCard();
 Ref<Node> endOfLevelCard();
@@ -16,16 +22,12 @@ Ref<Node> exitWindow();
 Ref<Node> languageWindow();
 Ref<Node> congratulationsWindow();
 
+/// Adds the map of islands to the main page.
+void addLevelMap(StronaGlowna& page);
+
 /// The bar of page buttons, also copied as a target for flying rewards.
 Ref<Node> bottomBar();
 /// A tapping hand whose fingertip is at the root.
 Ref<Node> pointingFinger();
-
-/// What flies to the counters: a coin that is credited on arrival, the same leaping out of the ballroom, and a coin
-/// and a gem that are only for show.
-Ref<Node> flyingCoin();
-Ref<Node> flyingTaxCoin();
-Ref<Node> decorativeCoin();
-Ref<Node> decorativeGem();
 
 }  // namespace oakhallow
