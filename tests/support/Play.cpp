@@ -1,6 +1,8 @@
 #include "support/Play.h"
 
 #include "data/DataCr.h"
+#include "data/SaveFile.h"
+#include "platform/storage/Files.h"
 
 namespace oakhallow {
 
@@ -40,6 +42,10 @@ bool Play::waitUntil(float seconds, const std::function<bool()>& done) {
 void Play::press(const std::string& button) {
     waitUntil(10, [&] { return canPress(button); });
     run("press " + button);
+}
+
+PlayerData Play::savedRecord() const {
+    return decodeSaveFile(readFile(options.dataDir + "/Data_Oakhallow.XML", maxSaveFileBytes).value()).record;
 }
 
 bool Play::canPress(const std::string& button) {

@@ -33,6 +33,8 @@ protected:
     bool shows(const std::string& text);
     /// The name of the game's state, such as "Menu".
     std::string state() { return run("state").at("state"); }
+    /// What the save file holds now.
+    PlayerData savedRecord() const;
 
     DriveOptions options;
     std::optional<Session> session;

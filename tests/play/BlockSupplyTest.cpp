@@ -1,0 +1,214 @@
+// The supply of blocks, its queue, and what adds to it: power-ups, pick-ups and self-generating items.
+
+#include "castle/SelfGenerationItemsSpamer.h"
+#include "castle/SpamerKlockow.h"
+#include "castle/Sterowanie.h"
+#include "castle/UI_KlockiDoZesp.h"
+#include "castle/Ui_KlockiPanel.h"
+#include "content/catalogue/Catalogue.h"
+#include "content/hud/Icons.h"
+#include "content/hud/PickUps.h"
+#include "data/DataCr.h"
+#include "data/StoreItem.h"
+#include "flow/GameMenager.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "shared/Actions.h"
+#include "shared/MyFunction.h"
+#include "support/Play.h"
+#include "ui/ButtonPowerup.h"
+#include "ui/Ikonka.h"
+#include "ui/UI_SamoGenerujace.h"
+
+namespace oakhallow {
+namespace {
+
+struct BlockSupply : Play {
+    static GameMenager& game() { return *GameMenager::instance; }
+    static SpamerKlockow& spawner() { return *SpamerKlockow::instance; }
+    static std::vector<StoreItem*> queue() { return spawner().ListaKlockowDoZespamowania; }
+    static StoreItem* steered() {
+        return Sterowanie::instance->Target ? Sterowanie::instance->StoreItemTargetu : nullptr;
+    }
+    static StoreItem* bomb() { return storeItem(ItemsName::PowerUps1); }
+
+    void startWithBombs(int bombs) {
+        launch([bombs](PlayerData& record) {
+            record.Stage = 3;
+            record.ConsumbleOnLevel[ItemsName::PowerUps1] = bombs;
+        });
+        press("start");
+    }
+    void waitForBlock() { ASSERT_TRUE(waitUntil(10, steered)); }
+
+    /// Lays a pick-up beside the site and taps it.
+    void collect(Ref<Node> pickUp) {
+        const Ref<Node> laid = Pool::named("P")->spawn(pickUp, {-5.4f, 0.5f});
+        wait(0.1f);
+        const Vec2 point = helper().WorldCamera()->worldToScreen(laid->position() + Vec2{0.3f, 0.2f});
+        run(fmt::format("tap {} {}", point.x, screenSize().y - point.y));
+        wait(0.1f);
+        EXPECT_FALSE(laid->isActive());
+    }
+};
+
+TEST_F(BlockSupply, ALevelDealsItsSetAndItsExtrasByKindAndTheStripFollows) {
+    launch([](PlayerData& record) {
+        record.Stage = 3;
+        // Wall1 is in the set as well, Wall6 is not, and the last name is unknown.
+        record.ExtraZasobyNaLewel[3] = {ItemsName::Wall1, ItemsName::Wall6, static_cast<ItemsName>(99)};
+        record.IntDict["Wall1_Lev_3Dodatkowe"] = 2;
+        record.IntDict["Wall6_Lev_3Dodatkowe"] = 1;
+    });
+    press("start");
+    wait(0.1f);
+    const std::vector<StoreItem*> dealt = queue();
+    EXPECT_EQ(std::ranges::count(dealt, storeItem(ItemsName::Wall1)), 4 + 2);
+    EXPECT_EQ(std::ranges::count(dealt, storeItem(ItemsName::Wall6)), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(dealt, {}, &StoreItem::JakiRodzaj));
+
+    waitForBlock();
+    wait(0.2f);
+    EXPECT_EQ(steered(), dealt.front());
+    const auto& icons = UI_KlockiDoZesp::instance->ZespIkonki;
+    EXPECT_EQ(icons.size(), dealt.size() - 1);
+    EXPECT_EQ(std::ranges::count_if(icons, [](Ref<Ikonka> icon) { return icon->node().isActive(); }), 4);
+    EXPECT_TRUE(UI_KlockiDoZesp::instance->Kropeczki->isActive());
+}
+
+TEST_F(BlockSupply, TheWavesStartWithTwoBlocksLeftOrAfterTwoMinutes) {
+    startLevel(3);
+    waitForBlock();
+    run("down 640 300");  // Holds the first block for good.
+    wait(119);
+    EXPECT_FALSE(game().MoznaZaczacSpamowacFale);
+    wait(4);
+    EXPECT_TRUE(game().MoznaZaczacSpamowacFale);
+
+    startLevel(3);
+    waitForBlock();
+    spawner().PoolaKlocosDoZespNaStart.resize(3);
+    run("down 640 300");
+    wait(4);
+    EXPECT_FALSE(game().MoznaZaczacSpamowacFale);
+    spawner().PoolaKlocosDoZespNaStart.resize(2);
+    wait(1.6f);
+    EXPECT_TRUE(game().MoznaZaczacSpamowacFale);
+}
+
+TEST_F(BlockSupply, APowerUpComesAtOnceAndTheBlockThatItInterruptedComesNext) {
+    startWithBombs(2);
+    waitForBlock();
+    StoreItem* interrupted = steered();
+    const std::size_t waiting = queue().size();
+
+    press("power-up");
+    wait(0.1f);
+    EXPECT_EQ(steered(), bomb());
+    EXPECT_EQ(queue().front(), interrupted);
+    EXPECT_EQ(queue().size(), waiting + 1);
+    EXPECT_EQ(UI_KlockiDoZesp::instance->ZespIkonki.size(), waiting + 1);
+    EXPECT_EQ(playerData().ConsumbleOnLevel[ItemsName::PowerUps1], 1);
+
+    press("power-up");
+    wait(0.1f);
+    EXPECT_FALSE(canPress("power-up"));
+}
+
+TEST_F(BlockSupply, APowerUpDuringTheOpeningShowDoesNotStallTheLevel) {
+    startWithBombs(1);
+    press("power-up");
+    EXPECT_TRUE(waitUntil(10, [] { return spawner().Timer > 0; }));
+}
+
+TEST_F(BlockSupply, APickedUpPowerUpDoesNotTakeTheStockBelowZero) {
+    startWithBombs(0);
+    waitForBlock();
+    collect(powerUpPickUp(ItemsName::PowerUps1));
+    press("power-up");
+    wait(0.1f);
+    EXPECT_EQ(steered(), bomb());
+    EXPECT_EQ(playerData().ConsumbleOnLevel[ItemsName::PowerUps1], 0);
+}
+
+TEST_F(BlockSupply, WallPickUpsComeAtOnceOrJoinTheEndOfTheQueue) {
+    startLevel(3);
+    waitForBlock();
+    StoreItem* first = steered();
+    const std::size_t waiting = queue().size();
+
+    collect(wallPickUp(true));
+    EXPECT_EQ(queue().size(), waiting + 1);
+    EXPECT_EQ(queue().back()->JakiRodzaj, StoreItem::Rodzaj::MatBudowlane);
+
+    const Ref<Klocek> before = Sterowanie::instance->Target;
+    collect(wallPickUp(false));
+    EXPECT_FALSE(before);
+    EXPECT_EQ(queue().front(), first);
+    EXPECT_EQ(queue().size(), waiting + 2);
+}
+
+TEST_F(BlockSupply, ALateRequestForTheNextBlockOrphansNone) {
+    startLevel(3);
+    waitForBlock();
+    const Ref<Klocek> block = Sterowanie::instance->Target;
+    Actions::SpamujKlocek.raise();
+    EXPECT_EQ(Sterowanie::instance->Target, block);
+}
+
+TEST_F(BlockSupply, NothingReplacesTheRoofOfAWonLevel) {
+    startLevel(3);
+    wait(6);
+    game().GameWin();
+    ASSERT_TRUE(waitUntil(60, [] { return spawner().DachZespamowany; }));
+    Actions::SpamujKlocekSpecjalny.raise(consumable(ItemsName::PowerUps1));
+    Actions::SpamujKlocekNormalnyWall.raise();
+    EXPECT_TRUE(waitUntil(60, [] { return game().MyGameState() == GameState::VictoryPage; }));
+}
+
+TEST_F(BlockSupply, ProducersShareAnIconKeepTheirPaceAndEndWithTheLevel) {
+    StoreItem* wall = storeItem(ItemsName::Wall6);
+    const auto produced = [wall] { return std::ranges::count(queue(), wall); };
+    const auto addProducer = [wall](int most) {
+        SelfGenerationItemsSpamer::instance->AddNewAutoGen({.ST = wall, .TimeToSpawnSet = 2, .MaxLiczba = most}, true);
+    };
+    startLevel(3);
+    addProducer(100);
+    wait(3);
+    EXPECT_EQ(produced(), 0) << "before the waves";
+    game().BtnExitGame();
+    press("next");
+    press("start");
+
+    addProducer(1);
+    addProducer(100);
+    EXPECT_EQ(game().UI_SamoGenerujaceSkr->BilblZespIkonek.valueOr(wall)->node().parent()->childCount(),
+              countOf(game().UI_SamoGenerujaceSkr->BilblZespIkonek));
+    game().SpamujFaleWrogow();
+    wait(1.7f);
+    EXPECT_EQ(produced(), 0);
+    wait(0.3f);
+    EXPECT_EQ(produced(), 2);
+    wait(2.1f);
+    EXPECT_EQ(produced(), 3);
+}
+
+TEST_F(BlockSupply, NoIconEverJoinsTheLiveListsOrThePhysicsWorld) {
+    launch();
+    const auto colliders = [] { return Physics::overlapCircle({0, 0}, 5000, allLayers).size(); };
+    const std::size_t before = colliders();
+    std::vector<Ref<Ikonka>> icons;
+    for (StoreItem* item : helper().AllStoreItems) {
+        const Ref<Ikonka> icon = instantiate(iconCell(), game().Panel_Menu)->get<Ikonka>();
+        icons.push_back(helper().SpamujIkonke(icon, item->PrefabKlocek, game().Panel_Menu, false));
+    }
+    wait(1);
+    for (Ref<Ikonka> icon : icons) EXPECT_TRUE(icon->KontenerNaGrfike->isActive());
+    EXPECT_EQ(colliders(), before);
+    EXPECT_TRUE(helper().Targets.empty() && helper().PlayerTargets.empty() && helper().Boxes.empty());
+    EXPECT_TRUE(helper().KrolWGrze.empty());
+}
+
+}  // namespace
+}  // namespace oakhallow
