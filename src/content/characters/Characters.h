@@ -8,6 +8,7 @@
 namespace oakhallow {
 
 class Animator;
+class LosujSkinSkel;
 class MySetColor;
 class Node;
 class Skeleton;
@@ -38,7 +39,6 @@ enum class Figure {
     FrozenGiant,
     King,
     Princess,  ///< Has the skins of all princesses and of the prince.
-    Guide,
 };
 
 /// What `addFigure` made.
@@ -49,7 +49,7 @@ enum class Figure {
 ///   Played directly, "Atak" runs once and returns to "Idle".
 /// - The floats "WalkSpeed" and "RunSpeed" (both 1) are the pace of the legs.
 /// - The event "Fire" is the moment of the blow, shot, spell or breath, "Step" a footfall and "Land" the end of
-///   "SpadaZNieba". The war wagon's "Unload" state lowers its hatch and holds it.
+///   "SpadaZNieba". People change their face with their state.
 struct FigureParts {
     Node& node;  ///< Carries the skeleton, the animator and the colour control.
     Skeleton& skeleton;
@@ -68,6 +68,9 @@ Vec2 figureSize(Figure figure);
 
 /// Seconds that one "Atak" of the figure takes.
 float attackSeconds(Figure figure);
+
+/// Gives `root` a look control for a figure below it. A princess picks a new look whenever she is switched on.
+LosujSkinSkel& addLooks(Node& root, const FigureParts& parts, Figure figure);
 
 /// The name of the skin that the figure starts in.
 std::string skinOf(Figure figure);

@@ -8,6 +8,7 @@
 #include "content/effects/Effects.h"
 #include "content/hud/Hud.h"
 #include "content/rewards/Rewards.h"
+#include "content/rooms/Ballroom.h"
 #include "content/sounds/Sounds.h"
 #include "content/store/Store.h"
 #include "content/ui/Kit.h"
@@ -147,6 +148,7 @@ void buildGameScene(Node& root) {
     addInvasion(world);
     addHud(scene);
     addStoreAndRewards(game);
+    game.Panel_SalaBalowa = ballroomCard();
 }
 
 }  // namespace oakhallow

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace oakhallow {
 
-/// What a track changes. Moves and turns are added to the rest pose; scales multiply it.
+/// What a track changes. Moves and turns are added to the rest pose; scales multiply it. A bone moves in the pixels of
+/// its drawing, a node in its parent's units; y is up.
 enum class Channel {
     X,
     Y,
@@ -34,6 +37,18 @@ struct Track {
     Blend blend = Blend::Smooth;
 
     float valueAt(float fraction) const;
+};
+
+/// How far a bone or a node is from its rest pose.
+struct Pose {
+    Vec2 offset{0, 0};
+    float angle = 0;
+    Vec2 scale{1, 1};
+    float shown = 1;
+
+    /// Mixes in a share of a track's value. Whatever share is left over stays at rest.
+    void add(Channel channel, float value, float weight);
+    bool isShown() const { return shown >= 0.5f; }
 };
 
 /// A named moment of a clip, announced to the animator's listeners whenever play passes it.
@@ -69,5 +84,10 @@ struct AnimationSet {
 
     const Clip* find(std::string_view name) const;
 };
+
+/// Keys that go from `from` to `to` and back, `times` times in one clip.
+std::vector<Key> swing(float from, float to, int times = 1);
+/// Keys that keep one value.
+std::vector<Key> hold(float value);
 
 }  // namespace oakhallow
