@@ -62,6 +62,7 @@ public:
 
 private:
     void onEnable() override;
+    void onDisable() override;
     /// The timer.
     Routine SprawdzajCoJakisCzas();
     /// Notes the cell of every enemy and floods from each.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
 float roundToCell(float value);
 /// The key of the cell under a position, whether the grid has that cell or not.
 Vec2 gridKey(Vec2 position);
+
+/// From a cell to its neighbours: up, down, left and right.
+inline constexpr std::array<Vec2, 4> neighbourDirections{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
 
 struct GridKeyHash {
     std::size_t operator()(Vec2 key) const { return std::hash<float>{}(key.x * 4096 + key.y); }

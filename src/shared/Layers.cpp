@@ -24,7 +24,7 @@ void installLayerMatrix() {
         {Treasure, Mask::Terrain},
         {Ball, Mask::Terrain},
         {PlayerShot, shotTargets},
-        {EnemyShot, shotTargets | maskOf(Interior)},
+        {EnemyShot, shotTargets},
         {Sensor, Mask::Crushable},
     });
 }

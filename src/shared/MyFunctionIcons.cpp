@@ -22,8 +22,8 @@ bool isOneOf(const Component& component) {
 
 /// An icon keeps only what is listed here, so no new component can ever make one take part in a level.
 bool belongsInAnIcon(const Component& component) {
-    return isOneOf<Drawable, SortingGroup, MySetColor, Box_Material, Klocek_ZeSklepu, PivotDol, SetDzielnikUiSkaleTo>(
-        component);
+    return isOneOf<Drawable, SortingGroup, MySetColor, Box_Material, Klocek_ZeSklepu, Set_ZJakiegoMatKlocek, PivotDol,
+                   SetDzielnikUiSkaleTo>(component);
 }
 
 /// Makes a copy that has never been active a mere picture.

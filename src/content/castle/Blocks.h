@@ -11,6 +11,8 @@
 
 namespace oakhallow {
 
+struct MaterialyDlaBoxa;
+
 /// A box's place in its block, in cells to the right of and above the pivot.
 struct CellOffset {
     int x = 0;
@@ -40,7 +42,7 @@ struct BlockPlan {
 /// Makes `root` a block: its body, `Klocek`, boxes, landing sound and effects. Set further flags on the result.
 /// Hang what should vanish with a box under `block.Boxes[i]->node()`, and what should also stay upright while the
 /// block turns under `uprightPart(*block.Boxes[i])`. Boxes draw on `SortingLayer::Default` at orders 0 to 2,
-/// back walls on `SortingLayer::Inside` at order 0.
+/// back walls on `SortingLayer::Backdrop` at order 0.
 Klocek& addBlock(Node& root, const BlockPlan& plan);
 
 /// The child of a box that holds its pictures and does not turn with the block.
@@ -48,6 +50,9 @@ Node& uprightPart(Box& box);
 
 /// The template of a wall item: `Wall1` to `Wall6`, `Wall_MaleL`, and `AllWalls` (the quarry's picture).
 Ref<Node> wallBlock(ItemsName item);
+
+/// The looks of the ten materials.
+std::vector<MaterialyDlaBoxa*> boxMaterials();
 
 /// One wooden box; what `OnOsadzonyBudujWDol` builds with.
 Ref<Node> singleBox();
