@@ -59,6 +59,7 @@ private:
 
     void setTimer(const std::string& key, int minutes, bool readyAtFirst);
     bool timerIsUp() const;
+    std::string timeLeft() const;
     void showProductPrice();
     void showButton(bool colourful, const std::string& text);
     void refreshFreeChest();
