@@ -1,6 +1,7 @@
 #include "ui/WindowButtons.h"
 
 #include "flow/GameMenager.h"
+#include "flow/WinBooking.h"
 #include "platform/canvas/Button.h"
 #include "platform/input/Input.h"
 
@@ -64,5 +65,7 @@ void Btn_WyjdzDoMenu::onFrame() {
     GameMenager::instance->BylWcisnietyBtnBackOnAndridze = true;
     OnClick();
 }
+
+void Okno_Gratulacje::Click() { WinBooking::instance->startNextWorld(); }
 
 }  // namespace oakhallow

@@ -62,4 +62,11 @@ private:
     void onFrame() override;
 };
 
+/// The congratulations window after the last level of a world.
+class Okno_Gratulacje : public Component {
+public:
+    /// Starts the next world.
+    void Click();
+};
+
 }  // namespace oakhallow

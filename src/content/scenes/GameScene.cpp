@@ -7,6 +7,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/effects/Effects.h"
 #include "content/hud/Hud.h"
+#include "content/menus/Menus.h"
 #include "content/rewards/Rewards.h"
 #include "content/rooms/Ballroom.h"
 #include "content/sounds/Sounds.h"
@@ -147,6 +148,7 @@ void buildGameScene(Node& root) {
     addScenery(scene);
     addInvasion(world);
     addHud(scene);
+    addMenus(scene);
     addStoreAndRewards(game);
     game.Panel_SalaBalowa = ballroomCard();
 }

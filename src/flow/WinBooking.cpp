@@ -6,7 +6,7 @@
 #include "enemies/SpamerWrogow.h"
 #include "flow/GameMenager.h"
 #include "flow/StronaGlowna.h"
-#include "meta/UI_DanieNagrody.h"
+#include "meta/NagrodaClass.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
 
@@ -68,7 +68,7 @@ void WinBooking::oweWin() {
     for (StoreItem* item : itemsOnIsland(won + 1)) items_[item] = Payouts::owe(*this, [item] { unlock(item); });
     if (chestOnIsland(won + 1)) {
         chest_.pay();
-        chest_ = Payouts::owe(*this, UI_DanieNagrody::grantCommonChest);
+        chest_ = owe(*this, {RodzajNagrody::CommonChest, nullptr, 1});
     }
 }
 

@@ -98,7 +98,7 @@ Routine CoNowegoNaWyspie::EfektRozdNagrod() {
         co_await seconds(0.3f);
     }
     if (!SkrzyniaZNagroda.empty()) {
-        const Ref<UI_IkonEfekt> effect = SkrzyniaZNagroda.front()->node().getInChildren<UI_IkonEfekt>();
+        const Ref<UI_IkonEfekt> effect = SkrzyniaZNagroda.front()->ZesIkonka->node().get<UI_IkonEfekt>();
         if (effect) effect->EfektOdblokowania();
     }
     co_await seconds(0.5f);

@@ -3,7 +3,8 @@
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
 #include "platform/canvas/Localisation.h"
-#include "platform/services/Application.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/Device.h"
 #include "shared/Actions.h"
 #include "ui/MyButtonText.h"
 
@@ -16,16 +17,6 @@ constexpr std::size_t longestSystemName = 20;
 void store(const std::string& key, bool on) {
     DataCr::instance->SaveBool(key, on);
     DataCr::instance->SaveZmienne();
-}
-
-std::string escapedForUrl(const std::string& text) {
-    std::string escaped;
-    for (const char letter : text) {
-        const auto byte = static_cast<unsigned char>(letter);
-        const bool plain = std::isalnum(byte) != 0 || std::string_view("-._~").find(letter) != std::string_view::npos;
-        escaped += plain ? std::string(1, letter) : fmt::format("%{:02X}", byte);
-    }
-    return escaped;
 }
 
 }  // namespace
@@ -61,20 +52,20 @@ void Panel_Setings::ButtonWibracje() {
 
 void Panel_Setings::Language() { GameMenager::instance->OpenOkno(GameMenager::instance->OknoLanguage); }
 
-void Panel_Setings::RateApp() { openLink(fmt::format("market://details?id={}", BuildSettings::applicationId)); }
+void Panel_Setings::RateApp() { openStorePage(); }
 
 void Panel_Setings::Privacy() { GameMenager::instance->Privacy(); }
 
 void Panel_Setings::TermOfUse() { GameMenager::instance->TermOfUse(); }
 
-void Panel_Setings::OakhallowKlik() { openLink(BuildSettings::studioSite); }
+void Panel_Setings::OakhallowKlik() { openLink(buildSettings().studioSite); }
 
-void Panel_Setings::Feedback() { openLink(feedbackLink(operatingSystem())); }
+void Panel_Setings::Feedback() { openLink(feedbackLink(platformName())); }
 
 std::string Panel_Setings::feedbackLink(const std::string& system) {
-    const std::string subject = fmt::format("{} v({}) System - ({}) - feedback", BuildSettings::productName,
-                                            BuildSettings::version, system.substr(0, longestSystemName));
-    return fmt::format("mailto:{}?subject={}&body=", BuildSettings::feedbackAddress, escapedForUrl(subject));
+    const std::string subject = fmt::format("Oakhallow v({}) System - ({}) - feedback",
+                                            buildSettings().version, system.substr(0, longestSystemName));
+    return fmt::format("mailto:{}?subject={}&body=", buildSettings().feedbackMail, escapeForLink(subject));
 }
 
 void Panel_Setings::Exit() { GameMenager::instance->SetMyGameState(GameState::Menu); }
@@ -91,7 +82,7 @@ void Panel_Setings::UpdateJakiJestJezzyk() {
     TextJakiJEzyk->setText(Localisation::current().ownName);
 }
 
-void Panel_Setings::UpdateVerionAplicion() { TextVersion->setText(fmt::format("v {}", BuildSettings::version)); }
+void Panel_Setings::UpdateVerionAplicion() { TextVersion->setText(fmt::format("v {}", buildSettings().version)); }
 
 void UI_Language::onStart() {
     ListaJezykow.clear();

@@ -49,7 +49,7 @@ struct Panel_NaKoniecGry::Tally {
     int points() { return coins() + extraPoints; }
 
     void bookRest() {
-        UI_RewardBar::addPoints(points() - counted);
+        UI_RewardBar::bookPoints(points() - counted);
         counted = points();
         newRecord = won && bookRecord(coins());
     }

@@ -7,7 +7,7 @@
 #include "platform/canvas/Localisation.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/canvas/UiTweens.h"
-#include "platform/services/Analytics.h"
+#include "platform/services/Device.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
 #include "ui/EnemyPreview.h"
@@ -92,7 +92,7 @@ void StronaGlowna::GenerujZestawStartowy(int level) {
 
 void StronaGlowna::OnLevelCompleted(int level) {
     const GameMenager& game = *GameMenager::instance;
-    Analytics::send("levelCompleted", {{"level", level},
+    sendAnalyticsEvent("levelCompleted", {{"level", level},
                                        {"TotalCoins", playerData().TotalCoins},
                                        {"TotalGems", playerData().TotalGems},
                                        {"GameTime", game.GameTime},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "castle/Ui_KlockiPanel.h"
 #include "content/hud/Hud.h"
 #include "content/hud/Icons.h"
 #include "content/sounds/Sounds.h"
@@ -40,6 +41,7 @@ constexpr std::array tabs{
     Tab{RodzajPodstrony::SalaBalowa, "ballroom", "princess", "TabBallroom"},
 };
 constexpr Vec2 tabSize{176, 170};
+constexpr float powerUpRoom = 130;
 constexpr Vec2 enemyCell{86, 100};
 
 Ui_DostepneText& addMark(Node& tab, Vec2 at, float size, Color color, const std::string& sign) {
@@ -126,6 +128,18 @@ void addEnemyPreview(Node& controls) {
     waves.node().add<UI_PanelWrogow>().PanelGridWindowPrefab = waveWindow();
 }
 
+/// The player's power-ups: a column at the left edge, or a row under the counters on an upright screen.
+void addResources(Node& card, Podstrony& pages) {
+    pages.PanelTopNaZasoby = ui::box(card, "Resources, upper place");
+    pages.PanelBottomNaZasoby = ui::box(card, "Resources, lower place", {.anchor = anchor::Fill, .at = {0, -20}});
+    pages.Zasoby = ui::box(*pages.PanelTopNaZasoby, "Resources");
+    GridLayout& grid = *addPowerUpPanel(*pages.Zasoby).Grid;
+    grid.columns = 0;
+    grid.spacing = {12, 6};
+    ui::place(grid.node(), {.anchor = anchor::TopLeft, .at = {16, -140}, .size = {grid.cellSize.x, 750}});
+    ui::whenUpright(grid.node(), {.anchor = anchor::Top, .at = {0, -140}, .size = {1040, grid.cellSize.y}});
+}
+
 StronaGlowna& addMainPage(Node& card) {
     Node& node = ui::box(card, "Main page");
     node.add<PodstronaSklepu>().RodzajPodstrony = RodzajPodstrony::StronaGlowna;
@@ -158,15 +172,15 @@ Ref<Node> mainMenuCard() {
 
         StronaGlowna& main = addMainPage(root);
         pages.StronaGlownaObj = main.node();
-        pages.WszystkiePodstrony = addStorePages(ui::box(root, "Store", fill(0, ui::topBarHeight, 0, ui::bottomBarHeight)));
+        Node& store = ui::box(root, "Store", fill(powerUpRoom, ui::topBarHeight, 0, ui::bottomBarHeight));
+        ui::whenUpright(store, fill(0, ui::topBarHeight + powerUpRoom, 0, ui::bottomBarHeight));
+        pages.WszystkiePodstrony = addStorePages(store);
         pages.WszystkiePodstrony.push_back(main.node().get<PodstronaSklepu>());
+
+        addResources(root, pages);
 
         Node& controls = ui::box(root, "Controls");
         main.DoWylaczeniaGdyLewelNabijany.emplace_back(controls);
-        pages.PanelTopNaZasoby = ui::box(controls, "Over the store");
-        pages.PanelBottomNaZasoby = ui::box(root, "Beside the map");
-        pages.Zasoby = ui::box(*pages.PanelBottomNaZasoby, "Resources");
-        addPowerUpPanel(main.node());
         buildBottomBar(controls.addChild("Bottom bar"));
         ui::button(controls, "settings", {.anchor = anchor::centredOn(1, 1), .at = {-76, -68}}, {.tone = ui::Tone::Blue, .icon = "settings"})
             .clicked.bind(pages, &Podstrony::WlaczSetingsy);

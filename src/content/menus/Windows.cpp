@@ -4,7 +4,6 @@
 #include "content/ui/Kit.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/MyButtonText.h"
-#include "ui/Okno_Gratulacje.h"
 #include "ui/Settings.h"
 #include "ui/WindowButtons.h"
 

@@ -1,0 +1,101 @@
+#include "platform/canvas/Text.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/canvas/Localisation.h"
+#include "platform/canvas/TextLayout.h"
+#include "platform/canvas/UiRect.h"
+#include "platform/core/Assets.h"
+#include "support/Testing.h"
+
+namespace oakhallow {
+namespace {
+
+Text& addText() {
+    Node& node = sceneRoot().addChild("Text");
+    node.add<UiRect>().setSize({400, 100});
+    return node.add<Text>();
+}
+
+TEST(RichText, TagsNestAndClose) {
+    const std::vector<Letter> letters = parseRichText("a<size=50%>b<color=#FF0000><size=80><s>ż</s></size>c</color><sprite name=gems>", 40);
+    ASSERT_EQ(letters.size(), 5u);
+    const auto scaleOf = [](float scale) { return testing::Field(&Letter::style, testing::Field(&LetterStyle::scale, scale)); };
+    EXPECT_THAT(letters, testing::ElementsAre(scaleOf(1), scaleOf(0.5f), scaleOf(2), scaleOf(0.5f), scaleOf(0.5f)));
+    EXPECT_EQ(letters[2].code, U'ż');
+    EXPECT_TRUE(letters[2].style.struck);
+    EXPECT_FALSE(letters[3].style.struck);
+    EXPECT_EQ(letters[3].style.color, Color::hex(0xff0000));
+    EXPECT_FALSE(letters[4].style.color);
+    EXPECT_EQ(letters[4].source, "gems");
+}
+
+TEST(RichText, WhatIsNoTagStaysAsText) {
+    Text& text = addText();
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 < 2 > 0", "1 < 2 > 0"}, {"<size=big>x", "<size=big>x"}, {"<color=#12>x", "<color=#12>x"},
+        {"x</color></size>", "x"},  {"<b", "<b"},                   {"a\xC5", "a\uFFFD"},
+    };
+    for (const auto& [given, shown] : cases) {
+        text.setText(given);
+        EXPECT_EQ(text.plainText(), shown);
+    }
+}
+
+TEST(TextLayout, WrapsAtBlanksAndShrinksRatherThanSpillOver) {
+    const TextStyle style{.size = 40};
+    const Vec2 word = measureText("castle", style, infinity);
+    EXPECT_EQ(measureText("castle castle castle", style, word.x * 1.5f), Vec2(word.x, word.y * 3));
+    EXPECT_EQ(measureText("castle\n\ncastle", style, infinity), Vec2(word.x, word.y * 3));
+
+    const Rect area{{0, 0}, {200, 100}};
+    EXPECT_EQ(layOutText("castle", style, area).letters[0].size, 40);
+    for (const char* text : {"Verteidigungsanlagenverwaltung", "Deine Burgen stehen auf jeder Insel dieser weiten Welt"}) {
+        for (const PlacedLetter& placed : layOutText(text, style, area).letters) {
+            if (placed.size == 0) continue;
+            EXPECT_TRUE(area.contains(placed.pen) && area.contains(placed.pen + Vec2{placed.advance, placed.size * capitalHeight})) << text;
+        }
+    }
+}
+
+TEST(TextPlayer, AnnouncesEachLetterOnceAndLeavesNothingBehind) {
+    Text& text = addText();
+    TextPlayer& player = text.node().add<TextPlayer>();
+    int typed = 0;
+    player.letterShown.bind([&typed] { ++typed; });
+    player.show("<wiggle>Wave</wiggle>: 3");
+    runSeconds(1);
+    EXPECT_EQ(typed, 7);
+    EXPECT_EQ(text.plainText(), "Wave: 3");
+    player.disappear();
+    runSeconds(1);
+    EXPECT_EQ(text.plainText(), "");
+}
+
+TEST(Localisation, ATermFollowsTheLanguage) {
+    Text& text = addText();
+    text.setTerm("Kingdom");
+    EXPECT_EQ(text.plainText(), "Kingdom");
+    EXPECT_TRUE(Localisation::setLanguage("German"));
+    EXPECT_FALSE(Localisation::setLanguage("ja"));
+    EXPECT_EQ(text.plainText(), "Königreich");
+    EXPECT_EQ(translate("No such term"), "");
+    EXPECT_EQ(timesLogged("No such term"), 1);
+}
+
+TEST(Localisation, EveryLanguageHasTheSameTerms) {
+    const auto termsOf = [](const std::string& code) {
+        std::vector<std::string> terms;
+        const auto texts = nlohmann::json::parse(std::ifstream(assetPath("text/" + code + ".json")));
+        for (const auto& [term, text] : texts.items()) {
+            if (text != "") terms.push_back(term);
+        }
+        return terms;
+    };
+    for (const Language& language : Localisation::languages()) EXPECT_EQ(termsOf(language.code), termsOf("en")) << language.code;
+}
+
+}  // namespace
+}  // namespace oakhallow
