@@ -127,11 +127,14 @@ ZestawTlo vale() {
     return underClouds({
         .Plan1 = land("vale-meadow", meadow, {
             {{"oak", {1.7f, 0.8f}}, {"bush", {2.5f, 0.72f}, 0.8f}, {"oak", {5.2f, 0.5f}, 0.8f}},
-            {{"bush", {0.6f, 0.58f}, 0.8f}, {"fence", {2, 0.66f}, 0.8f}, {"oak", {4.1f, 0.42f}}}}),
+            {{"bush", {0.6f, 0.58f}, 0.8f}, {"fence", {2, 0.66f}, 0.8f}, {"oak", {4.1f, 0.42f}}},
+            {{"rock", {1.3f, 0.72f}, 0.5f}, {"oak", {3, 0.6f}, 0.75f}, {"bush", {4.8f, 0.45f}, 0.7f}}}),
         .Plan2 = land("vale-hills", hills, {
             {{"mill", {1.95f, 1.5f}, 0.75f}, {"oak", {3.9f, 0.82f}, 0.4f}, {"oak", {4.5f, 1.4f}, 0.3f}},
             {{"cottage", {1.5f, 1.38f}, 0.6f}, {"cottage", {2.4f, 1.3f}, 0.6f}, {"oak", {0.8f, 1.15f}, 0.4f},
-             {"oak", {5.2f, 0.9f}, 0.4f}}}),
+             {"oak", {5.2f, 0.9f}, 0.4f}},
+            {{"oak", {1.6f, 1.5f}, 0.4f}, {"oak", {2.9f, 1.1f}, 0.45f}, {"haystack", {4.2f, 0.7f}, 0.4f}},
+            {{"oak", {2.5f, 1.4f}, 0.35f}, {"oak", {4, 1.35f}, 0.28f}, {"oak", {4.4f, 1.38f}, 0.32f}}}),
         .Plan3 = skyline("vale-peaks")});
 }
 
@@ -139,10 +142,12 @@ ZestawTlo highlands() {
     return underClouds({
         .Plan1 = land("highland-meadow", meadow, {
             {{"pine", {1.5f, 0.8f}, 1.1f}, {"pine", {2.3f, 0.7f}, 0.8f}, {"rock", {4.3f, 0.42f}, 0.8f}},
-            {{"rock", {1.8f, 0.78f}, 0.8f}, {"pine", {4.2f, 0.42f}, 1.1f}, {"pine", {5.1f, 0.45f}, 0.8f}}}),
+            {{"rock", {1.8f, 0.78f}, 0.8f}, {"pine", {4.2f, 0.42f}, 1.1f}, {"pine", {5.1f, 0.45f}, 0.8f}},
+            {{"fence", {1.9f, 0.68f}, 0.8f}, {"pine", {3.3f, 0.5f}, 0.85f}, {"rock", {5.2f, 0.46f}, 0.5f}}}),
         .Plan2 = land("highland-hills", hills, {
             {{"ruin", {1.9f, 1.52f}, 0.7f}, {"pine", {3, 1}, 0.4f}, {"pine", {3.35f, 0.85f}, 0.4f}},
-            {{"pine", {0.9f, 1.15f}, 0.4f}, {"pine", {1.3f, 1.2f}, 0.5f}, {"cottage", {2.5f, 1.15f}, 0.6f}}}),
+            {{"pine", {0.9f, 1.15f}, 0.4f}, {"pine", {1.3f, 1.2f}, 0.5f}, {"cottage", {2.5f, 1.15f}, 0.6f}},
+            {{"pine", {1.7f, 1.3f}, 0.45f}, {"rock", {2.6f, 1}, 0.4f}, {"pine", {5.5f, 0.8f}, 0.5f}}}),
         .Plan3 = skyline("highland-peaks")});
 }
 
@@ -150,10 +155,13 @@ ZestawTlo coast() {
     return underClouds({
         .Plan1 = land("coast-meadow", meadow, {
             {{"maple", {1.8f, 0.8f}}, {"haystack", {3.9f, 0.42f}, 0.8f}, {"poplar", {5.2f, 0.5f}, 0.9f}},
-            {{"poplar", {0.8f, 0.6f}, 0.9f}, {"fence", {2, 0.66f}, 0.8f}, {"maple", {4.3f, 0.42f}, 0.85f}}}),
+            {{"poplar", {0.8f, 0.6f}, 0.9f}, {"fence", {2, 0.66f}, 0.8f}, {"maple", {4.3f, 0.42f}, 0.85f}},
+            {{"haystack", {1.6f, 0.78f}, 0.7f}, {"haystack", {2.2f, 0.74f}, 0.55f}, {"maple", {3.4f, 0.5f}, 0.7f}}}),
         .Plan2 = land("coast-hills", hills, {
             {{"mill", {1.9f, 1.28f}, 0.75f}, {"poplar", {3.3f, 0.86f}, 0.4f}, {"poplar", {3.65f, 0.76f}, 0.4f}},
-            {{"cottage", {2.1f, 1.26f}, 0.6f}, {"maple", {1.4f, 1.18f}, 0.4f}, {"haystack", {5, 0.72f}, 0.45f}}}),
+            {{"cottage", {2.1f, 1.26f}, 0.6f}, {"maple", {1.4f, 1.18f}, 0.4f}, {"haystack", {5, 0.72f}, 0.45f}},
+            {{"haystack", {1.7f, 1.1f}, 0.4f}, {"maple", {2.7f, 1.05f}, 0.4f}, {"poplar", {5.3f, 0.78f}, 0.4f}},
+            {{"poplar", {0.6f, 0.9f}, 0.4f}, {"poplar", {0.95f, 1.05f}, 0.45f}, {"maple", {4.3f, 0.74f}, 0.35f}}}),
         .Plan3 = skyline("coast-cliffs")});
 }
 // clang-format on

@@ -39,7 +39,7 @@ void setWeather(Kolory_Ob& theme, Weather weather) {
 Kolory_Ob themeOf(const Mood& mood) {
     const auto haze = [&](float share) { return Color::hex(mood.haze, mood.hazeDepth * share); };
     const auto nearCloud = [&](int tone) { return Color::hex(mood.clouds[tone]); };
-    const auto farCloud = [&](int tone) { return mix(nearCloud(tone), Color::hex(mood.sky[1]), 0.42f); };
+    const auto farCloud = [&](int tone) { return mix(nearCloud(tone), Color::hex(mood.sky[1]), 0.5f); };
     Kolory_Ob theme{.topColor = Color::hex(mood.sky[0]),
                     .top2Color = Color::hex(mood.sky[1]),
                     .top3Color = Color::hex(mood.sky[2]),
@@ -66,15 +66,15 @@ Kolory_Ob themeOf(const Mood& mood) {
 
 // clang-format off
 constexpr Mood noon{
-    .sky = {0x3fa0ec, 0x6fc0f0, 0xe2f2e4, 0xfff0c4}, .haze = 0xcfe6f2, .hazeDepth = 0.38f, .daylight = 0xffffff,
+    .sky = {0x2090ec, 0x8cd0f0, 0xf4f4e0, 0xfff0c4}, .haze = 0xcfe6f2, .hazeDepth = 0.38f, .daylight = 0xffffff,
     .clouds = {0xffffff, 0xf4fafe, 0xd2e8f6}, .sun = Color::hex(0xfff6c9), .sunAt = {0.84f, 0.72f}, .lights = 0.35f,
     .weather = Weather::Fair};
 constexpr Mood dawn{
-    .sky = {0x7f9ce8, 0xb4b4ec, 0xffd8c0, 0xffe6a8}, .haze = 0xf6d2d8, .hazeDepth = 0.45f, .daylight = 0xfff4f0,
+    .sky = {0x4884ec, 0xd8c8e8, 0xffdcb4, 0xffe6a8}, .haze = 0xf6d2d8, .hazeDepth = 0.45f, .daylight = 0xfff4f0,
     .clouds = {0xffffff, 0xffeeee, 0xf2c4d4}, .sun = Color::hex(0xfff0c8), .sunAt = {0.16f, 0.6f}, .lights = 0.45f,
     .weather = Weather::Fair};
 constexpr Mood goldenHour{
-    .sky = {0x4fa8d0, 0x94cccc, 0xffe49c, 0xffc878}, .haze = 0xf8e0ac, .hazeDepth = 0.42f, .daylight = 0xfff6e0,
+    .sky = {0x0888e8, 0xd4e0d4, 0xffe0a0, 0xffc878}, .haze = 0xf8e4c4, .hazeDepth = 0.36f, .daylight = 0xfff6e0,
     .clouds = {0xfffdf2, 0xfff2d6, 0xf4d2a0}, .sun = Color::hex(0xfff2b0), .sunAt = {0.8f, 0.62f}, .lights = 0.45f,
     .weather = Weather::Fair};
 constexpr Mood breeze{
@@ -82,20 +82,20 @@ constexpr Mood breeze{
     .clouds = {0xffffff, 0xf0f8ff, 0xbcd8f4}, .sun = Color::hex(0xfffbe6), .sunAt = {0.2f, 0.74f}, .lights = 0.35f,
     .weather = Weather::Windy};
 constexpr Mood sunShower{
-    .sky = {0x6c9cb8, 0x92bcc8, 0xdcecd8, 0xf4f4cc}, .haze = 0xcadfdc, .hazeDepth = 0.55f, .daylight = 0xf0f6f8,
+    .sky = {0x4884bc, 0xa8ccd8, 0xe8f2dc, 0xf4f4cc}, .haze = 0xcadfdc, .hazeDepth = 0.55f, .daylight = 0xf0f6f8,
     .clouds = {0xf6fafc, 0xdce6ee, 0xb0c2d2}, .sun = Color::hex(0xfffbe0, 0.8f), .sunAt = {0.74f, 0.74f},
     .lights = 0.5f, .weather = Weather::Shower};
 
 constexpr Mood dusk{
-    .sky = {0x342468, 0x8c4484, 0xff8c58, 0xffd070}, .haze = 0xa8587c, .hazeDepth = 0.66f, .daylight = 0xf0cec6,
+    .sky = {0x000870, 0xc85c78, 0xffa450, 0xffd070}, .haze = 0xa8587c, .hazeDepth = 0.66f, .daylight = 0xf0cec6,
     .clouds = {0xd888a4, 0xb4648e, 0xffa878}, .sun = Color::hex(0xffdc8c), .sunAt = {0.86f, 0.52f}, .lights = 0.8f,
     .weather = Weather::Windy};
 constexpr Mood night{
-    .sky = {0x0a0e30, 0x18225a, 0x3c5498, 0x6888b8}, .haze = 0x28386e, .hazeDepth = 0.74f, .daylight = 0xa4aee0,
+    .sky = {0x02041c, 0x243272, 0x5470b8, 0x6888b8}, .haze = 0x28386e, .hazeDepth = 0.74f, .daylight = 0xa4aee0,
     .clouds = {0x7080b8, 0x46548e, 0x343e74}, .sun = Color::hex(0xeef4ff), .sunAt = {0.18f, 0.72f}, .lights = 1,
     .weather = Weather::Starry};
 constexpr Mood storm{
-    .sky = {0x1e2436, 0x343e54, 0x687c88, 0x94a8a0}, .haze = 0x4a5a6c, .hazeDepth = 0.72f, .daylight = 0xb4bed0,
+    .sky = {0x101428, 0x44526c, 0x8498a4, 0x94a8a0}, .haze = 0x4a5a6c, .hazeDepth = 0.72f, .daylight = 0xb4bed0,
     .clouds = {0x7c88a0, 0x58627a, 0x3c445a}, .sun = Color::hex(0xffffff, 0), .sunAt = {0.7f, 0.8f}, .lights = 1,
     .weather = Weather::Storm};
 constexpr Mood lightningFlash{

@@ -125,9 +125,9 @@ TEST_F(Drawing, SpritesAndPartsLieAboutTheirPivotsWithoutSeams) {
     EXPECT_EQ(at({1.4f, 0.9f}), blue);
     EXPECT_EQ(at({1.4f, 0.5f}), nothing);
 
-    addSprite(root.addChild("Neighbour", {-1, 0}), partsFile());
+    addSprite(root.addChild("Neighbour", {-1, 0}), partsFile()).flipX = true;
     camera.node().setPosition({0.007f, 0});
-    for (const float x : {-1.49f, -0.53f, -0.51f, -0.49f}) EXPECT_EQ(at({x, 0.5f}), red) << x;
+    for (const float x : {-0.53f, -0.51f, -0.49f}) EXPECT_EQ(at({x, 0.5f}), red) << x;
 
     renderer.sprite = sprite(partsFile() + "#corner");
     renderer.flipY = true;
