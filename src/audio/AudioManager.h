@@ -47,7 +47,8 @@ public:
     Ref<AudioSource> Audio1Source() { return nextSource(1); }
     Ref<AudioSource> Audio2Source() { return nextSource(2); }
     Ref<AudioSource> Audio3Source() { return nextSource(3); }
-    Ref<AudioSource> Audio4Source() { return nextSource(4); }
+    /// Handed out at full volume and plain pitch.
+    Ref<AudioSource> Audio4Source();
     /// The first source of the first pool.
     Ref<AudioSource> AudioSourceF() const { return pools_[0].sources[0]; }
 
@@ -122,8 +123,6 @@ private:
 
     Tween fadeAmbient(float volume);
     bool musicSnapshotInForce() const;
-    Routine MusicLoadE(std::string path);
-    Routine MusicActionLoadE(std::string path);
     Routine switchMusic(std::string path, JakiSnapShoot to);
     Routine WylaczMuzykeZa(float fadeTime);
     Routine JingleE(std::string path, float lengthFactor);

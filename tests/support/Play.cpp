@@ -31,14 +31,6 @@ nlohmann::json Play::run(const std::string& command) {
     return answer;
 }
 
-bool Play::waitUntil(float seconds, const std::function<bool()>& done) {
-    for (int framesLeft = roundToInt(seconds * Time::framesPerSecond); !done(); --framesLeft) {
-        if (framesLeft == 0 || session->ended()) return false;
-        session->step();
-    }
-    return true;
-}
-
 void Play::press(const std::string& button) {
     waitUntil(10, [&] { return canPress(button); });
     run("press " + button);

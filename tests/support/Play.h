@@ -25,7 +25,7 @@ protected:
     nlohmann::json run(const std::string& command);
     void wait(float seconds) { run(fmt::format("wait {}", seconds)); }
     /// Runs frames until `done` holds; false if it did not within that many seconds.
-    bool waitUntil(float seconds, const std::function<bool()>& done);
+    bool waitUntil(float seconds, const std::function<bool()>& done) { return session->waitUntil(seconds, done); }
     /// Waits a few seconds at most for the button to come within reach, and taps it.
     void press(const std::string& button);
     bool canPress(const std::string& button);

@@ -1,11 +1,18 @@
 #pragma once
 
-#include <memory>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Options.h"
+#include "app/Game.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Math.h"
 
 namespace oakhallow {
@@ -14,9 +21,8 @@ namespace oakhallow {
 /// A process holds one at a time. Positions are pixels from the top left.
 class Session {
 public:
-    /// Starts the game; no frame has run yet.
+    /// Starts the game and runs it until its scene stands. Destroying the session is like closing the window.
     explicit Session(const DriveOptions& options);
-    /// As closing the window.
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -26,12 +32,36 @@ public:
 
     /// Runs one frame.
     void step();
+    void wait(double seconds);
+    /// Runs frames until `done` holds; false if it did not within that many seconds.
+    bool waitUntil(double seconds, const std::function<bool()>& done);
     /// The game has quit.
-    bool ended() const;
+    bool ended() const { return !game_; }
+
+    // Each of these runs the frames that the game needs to see it.
+    void fingerDown(Vec2 position);
+    void fingerMove(Vec2 position);
+    void fingerUp();
+    void tap(Vec2 position);
+    /// False if no finger could reach that button.
+    bool press(const std::string& button);
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    /// Runs a command and gives what it adds to the answer. A failure is thrown.
+    nlohmann::json execute(const std::string& command, std::istream& arguments);
+    /// Uses up the unread log lines, as far as the first that holds `text`. A search that fails notes how far
+    /// it came, for the next frame's to go on from.
+    bool readLogUntil(const std::string& text, std::size_t& linesSearched);
+    nlohmann::json takeStats();
+
+    DateTime deviceTime_;  ///< At frame 0, skips included.
+    std::int64_t frames_ = 0;
+    Vec2 finger_{};
+    std::vector<double> frameMilliseconds_;
+    std::mutex logMutex_;
+    std::deque<std::string> unreadLog_;
+    LogTap logTap_;
+    std::optional<Game> game_;
 };
 
 }  // namespace oakhallow

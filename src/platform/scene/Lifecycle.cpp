@@ -148,13 +148,15 @@ void Lifecycle::startNewComponents() {
 
 void Lifecycle::tick(Tick tick) {
     static constexpr const char* names[] = {"onFrame", "onLateFrame", "onPhysicsStep"};
-    static constexpr void (Component::*callbacks[])() = {&Component::onFrame, &Component::onLateFrame,
-                                                         &Component::onPhysicsStep};
     auto& list = ticking[tick];
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         Component* component = list[i].get();
         if (!component || !component->running_ || !component->started_) continue;
-        guarded(names[tick], component, [&] { (component->*callbacks[tick])(); });
+        guarded(names[tick], component, [&] {
+            if (tick == frame) component->onFrame();
+            if (tick == lateFrame) component->onLateFrame();
+            if (tick == physicsStep) component->onPhysicsStep();
+        });
     }
     std::erase_if(list, [tick](const Ref<Component>& entry) {
         Component* component = entry.get();

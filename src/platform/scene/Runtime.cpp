@@ -154,6 +154,9 @@ void shutDown() {
     destroyChildren(Lifecycle::keptRoot());
     Lifecycle::destroyDue();
     sceneRoot().setActive(true);
+    sceneToLoad.reset();
+    quitting = false;
+    frameClock.scale = 1;
 }
 
 RuntimeCounts runtimeCounts() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+
+namespace oakhallow {
+
+class Services;
+
+/// One run of the game, from the boot scene to the last save. The window and the driver both run this.
+class Game {
+public:
+    /// `Virtual` is the driver's: frames do not wait for real time, and no public server is asked for it.
+    enum class Pace { Real, Virtual };
+
+    Game(const Options& options, Pace pace);
+    /// Credits what the player is still owed, and saves.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Runs 1/60 s of logic.
+    void frame();
+
+private:
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace oakhallow
