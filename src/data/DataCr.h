@@ -57,6 +57,7 @@ public:
     /// Checks the cloud; for a button.
     void SprawdzChmure();
     void loadSnapshotSucceededEvent(const std::string& snapshot);
+    void loadSnapshotFailedEvent();
     /// Asks the player whether the newer cloud copy should replace the local one.
     void ZapytakCzyNadpisac();
     /// Opens the question window, once.
@@ -72,6 +73,9 @@ private:
     void uploadIfDue();
 
     bool unusableFileInTheWay_ = false;  ///< It could not be moved aside yet, and must not be written over.
+    // Either holds uploads back, so that none replaces a newer copy that the player has not turned down.
+    bool cloudCopyUnread_ = true;
+    bool cloudChoicePending_ = false;
 };
 
 /// The live record of the game scene's DataCr.

@@ -10,6 +10,7 @@
 #include "content/menus/Menus.h"
 #include "content/rewards/Rewards.h"
 #include "content/rooms/Ballroom.h"
+#include "content/services/OutsideServices.h"
 #include "content/sounds/Sounds.h"
 #include "content/store/Store.h"
 #include "content/ui/Kit.h"
@@ -144,6 +145,7 @@ void buildGameScene(Node& root) {
     addCardAndWindowLayers(scene);
 
     addSound(scene);
+    addServices(scene);
     addCastle(scene);
     addScenery(scene);
     addInvasion(world);

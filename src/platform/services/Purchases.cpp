@@ -2,6 +2,7 @@
 
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"

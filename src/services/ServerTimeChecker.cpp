@@ -1,0 +1,123 @@
+#include "services/ServerTimeChecker.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/Http.h"
+#include "platform/services/Services.h"
+
+namespace oakhallow {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* zone = "Europe/Warsaw";
+constexpr const char* primaryPath = "/api/timezone/Europe/Warsaw";
+constexpr const char* fallbackPath = "/api/Time/current/zone?timeZone=Europe/Warsaw";
+constexpr int shortestTimeout = 3;
+constexpr int longestPause = 3;
+
+/// The date-time in a member of a JSON object. Malformed JSON is thrown.
+std::optional<IsoTime> timeIn(const std::string& body, const char* member) {
+    const auto answer = nlohmann::json::parse(body);
+    if (!answer.is_object() || !answer.contains(member) || !answer[member].is_string()) return std::nullopt;
+    return parseIsoTime(answer[member].get<std::string>());
+}
+
+std::optional<DateTime> readPrimary(const std::string& body) {
+    const auto time = timeIn(body, "datetime");
+    return time ? std::optional(time->wallTime - time->offset.value_or(0min)) : std::nullopt;
+}
+
+/// This source answers in the wall time of the zone that it was asked for.
+std::optional<DateTime> readFallback(const std::string& body) {
+    const auto time = timeIn(body, "dateTime");
+    if (!time) return std::nullopt;
+    return time->offset ? time->wallTime - *time->offset : utcFromZone(time->wallTime, zone);
+}
+
+Routine send(HttpRequest request, HttpResponse* response) {
+    HttpCall call(std::move(request));
+    // On a virtual clock, frames slow down to real time while a request is out, and a quick answer costs just one.
+    const bool lockstep = services().setup.lockstep;
+    co_await nextFrame();
+    for (auto patience = 500ms; !call.done(lockstep ? patience : 0ms); patience = 16ms) co_await nextFrame();
+    *response = call.takeResponse();
+}
+
+}  // namespace
+
+void ServerTimeChecker::AktualnyCzasZSerwera(Callback onDone, bool forceRefresh) {
+    if (!onDone) return;
+    const bool tooSoon = !_requestInFlight && TimeSinceLastFetch() < minRequestIntervalSeconds;
+    if (!forceRefresh && (IsCacheFresh() || tooSoon)) return onDone(bestKnownTime());
+
+    _pendingCallbacks.push_back(std::move(onDone));
+    if (!_requestInFlight) start(FetchServerTimeCo());
+}
+
+float ServerTimeChecker::TimeSinceLastFetch() const {
+    if (!_lastFetchUtc) return std::numeric_limits<float>::max();
+    return static_cast<float>(secondsBetween(*_lastFetchUtc, Clock::utcNow()));
+}
+
+Routine ServerTimeChecker::FetchServerTimeCo() {
+    _requestInFlight = true;
+    co_await nextFrame();
+
+    const auto origins = services().setup.timeOrigins;
+    std::optional<DateTime> serverUtc;
+    for (std::size_t source = 0; source < origins.size() && !serverUtc; ++source) {
+        const std::string& origin = origins[source];
+        if (origin.empty()) continue;
+        Routine attempt = source == 0   ? TryFetchJsonTime(origin + primaryPath, readPrimary, &serverUtc)
+                          : source == 1 ? TryFetchJsonTime(origin + fallbackPath, readFallback, &serverUtc)
+                                        : TryFetchDateHeader(origin + "/", &serverUtc);
+        co_await attempt;
+    }
+    if (serverUtc) {
+        _lastFetchUtc = Clock::utcNow();
+        _serverUtcOffset = *serverUtc - *_lastFetchUtc;
+    }
+
+    // Cleared first, so that a callback which asks again starts a fetch of its own.
+    _requestInFlight = false;
+    FlushCallbacks(bestKnownTime());
+}
+
+Routine ServerTimeChecker::TryFetchJsonTime(std::string url, Extractor extract, std::optional<DateTime>* result) {
+    const HttpRequest request{.url = url, .userAgent = "QuenwickServerTimeChecker/1.0", .timeoutSeconds = std::max(timeoutSeconds, shortestTimeout)};
+    for (int attempt = 1; attempt <= std::max(maxRetries, 1); ++attempt) {
+        HttpResponse response;
+        co_await send(request, &response);
+        if (response.result != HttpResponse::Result::Success) {
+            logWarning("HTTP fail [{0}] {1} - {2}", url, toString(response.result), response.error);
+        } else {
+            try {
+                *result = extract(response.body);
+            } catch (const nlohmann::json::exception& error) {
+                logWarning("Parse error [{}]: {}", url, error.what());
+            }
+        }
+        if (*result) co_return;
+        co_await seconds(static_cast<float>(std::min(attempt, longestPause)));
+    }
+}
+
+Routine ServerTimeChecker::TryFetchDateHeader(std::string url, std::optional<DateTime>* result) {
+    const HttpRequest request{.method = HttpRequest::Method::Head, .url = url, .timeoutSeconds = std::max(timeoutSeconds - 2, shortestTimeout)};
+    HttpResponse response;
+    co_await send(request, &response);
+    if (response.result == HttpResponse::Result::Success) {
+        *result = parseHttpDate(response.dateHeader);
+    } else {
+        logWarning("HEAD fail [{0}] {1} - {2}", url, toString(response.result), response.error);
+    }
+}
+
+void ServerTimeChecker::FlushCallbacks(DateTime value) {
+    for (const Callback& callback : std::exchange(_pendingCallbacks, {})) {
+        guarded("a caller waiting for the time", this, [&] { callback(value); });
+    }
+}
+
+}  // namespace oakhallow
