@@ -16,7 +16,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::chrono::nanoseconds frameLength = std::chrono::nanoseconds{std::chrono::seconds{1}} / Time::framesPerSecond;
+constexpr std::chrono::nanoseconds frameLength =
+    std::chrono::nanoseconds{std::chrono::seconds{1}} / Time::framesPerSecond;
 /// A machine that falls further behind than this slows the game down instead of skipping more pictures.
 constexpr int maxCatchUpFrames = 5;
 constexpr std::chrono::milliseconds minimisedNap{100};

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int loadsBetweenCleanUps = 300;
 
-AudioSource& addSource(Node& parent, const std::string& name, const AudioGroup* group, float volume = 1, bool loop = false) {
+AudioSource& addSource(Node& parent, const std::string& name, const AudioGroup* group, float volume = 1,
+                       bool loop = false) {
     AudioSource& source = parent.addChild(name).add<AudioSource>();
     source.group = group;
     source.volume = volume;
@@ -77,7 +78,8 @@ void AudioManager::Audio2StringArrayRand(const std::vector<std::string>& StringA
     if (!StringArray.empty()) Audio2S(loadCounted(Random::pick(StringArray)), pichx, Volume);
 }
 
-void AudioManager::AudioRandom(const AudioClip& clip1, const AudioClip& clip2, const AudioClip& clip3, int ktoreZrodlo, float Volum) {
+void AudioManager::AudioRandom(const AudioClip& clip1, const AudioClip& clip2, const AudioClip& clip3, int ktoreZrodlo,
+                               float Volum) {
     const AudioClip clip = Random::pick(std::array{clip1, clip2, clip3});
     const float pitch = Random::range(0.832f, 1.111f);
     if (ktoreZrodlo < 1 || ktoreZrodlo > 3) return;

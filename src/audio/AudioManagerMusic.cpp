@@ -30,7 +30,9 @@ void AudioManager::LoadAddressable_MusicAndPlay(const std::string& track, bool L
 
 void AudioManager::StopMusic() {
     musicFade_.kill();
-    musicFade_ = tweenField(MusicSource, &AudioSource::volume, 0, fadeSeconds).onComplete(this, [this] { release(*MusicSource); });
+    musicFade_ = tweenField(MusicSource, &AudioSource::volume, 0, fadeSeconds).onComplete(this, [this] {
+        release(*MusicSource);
+    });
 }
 
 void AudioManager::TestMusix() { LoadAddressable_MusicAndPlay(MMm, false); }
@@ -65,7 +67,9 @@ void AudioManager::LoadMusic(const std::string& Sciezka) {
     if (GameMenager::instance->MusicTemp) start(switchMusic(Sciezka, JakiSnapShoot::Music));
 }
 
-void AudioManager::LoadMusicAction(const std::string& Sciezka) { start(switchMusic(Sciezka, JakiSnapShoot::MusicAction)); }
+void AudioManager::LoadMusicAction(const std::string& Sciezka) {
+    start(switchMusic(Sciezka, JakiSnapShoot::MusicAction));
+}
 
 Routine AudioManager::switchMusic(std::string path, JakiSnapShoot to) {
     const bool action = to == JakiSnapShoot::MusicAction;
@@ -91,7 +95,9 @@ void AudioManager::WlaczZaPauzowanaMuze() {
     if (JakiSnap == JakiSnapShoot::MusicAction) MusicActionSource->play();
 }
 
-bool AudioManager::musicSnapshotInForce() const { return JakiSnap == JakiSnapShoot::Music || JakiSnap == JakiSnapShoot::MusicAction; }
+bool AudioManager::musicSnapshotInForce() const {
+    return JakiSnap == JakiSnapShoot::Music || JakiSnap == JakiSnapShoot::MusicAction;
+}
 
 void AudioManager::PauzeTheMusic() {
     if (musicSnapshotInForce()) MusicActionSource->pause();

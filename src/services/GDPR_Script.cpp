@@ -10,7 +10,8 @@ void GDPR_Script::StartConsentProcess(Callback onCompleted) {
         return;
     }
     if (onCompleted) _onConsentFlowCompleted.push_back(std::move(onCompleted));
-    if (std::exchange(_consentFlowInProgress, true)) return logInfo("[GDPR] Consent flow is already running; callback queued.");
+    if (std::exchange(_consentFlowInProgress, true))
+        return logInfo("[GDPR] Consent flow is already running; callback queued.");
     logInfo("[GDPR] Updating UMP consent information.");
     services().consent().update(false, onMainThread(&GDPR_Script::OnConsentInfoUpdated));
 }
@@ -19,7 +20,9 @@ void GDPR_Script::RunOnQuenwickMainThread(std::function<void()> action) {
     if (action) _mainThreadActions->post(std::move(action));
 }
 
-bool GDPR_Script::IsPrivacyOptionsRequired() const { return services().consent().privacyOptions() == PrivacyOptions::Required; }
+bool GDPR_Script::IsPrivacyOptionsRequired() const {
+    return services().consent().privacyOptions() == PrivacyOptions::Required;
+}
 
 void GDPR_Script::ShowPrivacyOptionsForm() {
     services().consent().showPrivacyOptionsForm(onMainThread(&GDPR_Script::onPrivacyOptionsClosed));

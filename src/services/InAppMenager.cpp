@@ -33,7 +33,8 @@ void OnInitialized() {
 }
 
 void OnInitializeFailed(const std::string& reason, const std::string& message) {
-    logInfo("OnInitializeFailed InitializationFailureReason:{}{}", reason, message.empty() ? "" : " message:" + message);
+    logInfo("OnInitializeFailed InitializationFailureReason:{}{}", reason,
+            message.empty() ? "" : " message:" + message);
 }
 
 void OnPurchaseFailed(const std::string& productId, const std::string& reason) {
@@ -42,7 +43,9 @@ void OnPurchaseFailed(const std::string& productId, const std::string& reason) {
 
 }  // namespace
 
-const std::string& InAppMenager::productId(TypProduktu product) { return produktIds.at(static_cast<std::size_t>(product)).id; }
+const std::string& InAppMenager::productId(TypProduktu product) {
+    return produktIds.at(static_cast<std::size_t>(product)).id;
+}
 
 bool InAppMenager::IsInitialized() const { return store().isInitialised(); }
 
@@ -86,7 +89,8 @@ void InAppMenager::BuyProductID(const std::string& productId) {
     if (!IsInitialized()) return logInfo("BuyProductID FAIL. Not initialized.");
     logInfo("Buying product: {}", productId);
     if (!store().findProduct(productId)) {
-        return logInfo("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        return logInfo(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     }
     logInfo("Product is available for purchase: {}", productId);
     store().purchase(productId);
@@ -94,7 +98,8 @@ void InAppMenager::BuyProductID(const std::string& productId) {
 
 void InAppMenager::ProcessPurchase(const Transaction& transaction) {
     const auto* listing = std::ranges::find(produktIds, transaction.productId, &Listing::id);
-    if (listing == produktIds.end()) return logWarning("A purchase of the unknown product {} stays open", transaction.productId);
+    if (listing == produktIds.end())
+        return logWarning("A purchase of the unknown product {} stays open", transaction.productId);
 
     // The receipt is saved together with the goods, so a transaction that is reported again grants nothing more.
     DataCr& data = *DataCr::instance;
@@ -109,7 +114,8 @@ void InAppMenager::ProcessPurchase(const Transaction& transaction) {
         playerData().BoolDict.erase(receipt);
         data.SaveZmienne();
     }
-    if (isNew && listing->product == awaitedProduct_ && onPurchaseComplete) std::exchange(onPurchaseComplete, nullptr)();
+    if (isNew && listing->product == awaitedProduct_ && onPurchaseComplete)
+        std::exchange(onPurchaseComplete, nullptr)();
 }
 
 void InAppMenager::RestorePurchases() {

@@ -105,7 +105,8 @@ void MyGooglePlayServices::OnSavedGameWritten(SavedGameStatus status, const std:
 
 void MyGooglePlayServices::loadSnapshot(const std::string& SnapShotName) {
     logInfo("loadSnapshot");
-    services().games().open(SnapShotName, ConflictPolicy::UseMostRecentlySaved, answerTo(&MyGooglePlayServices::OnSavedGameOpened));
+    services().games().open(SnapShotName, ConflictPolicy::UseMostRecentlySaved,
+                            answerTo(&MyGooglePlayServices::OnSavedGameOpened));
 }
 
 void MyGooglePlayServices::OnSavedGameOpened(SavedGameStatus status, const std::optional<SavedGame>& game) {
@@ -144,7 +145,8 @@ void MyGooglePlayServices::unlockAchievement(const std::string& achivmentId, boo
 }
 
 void MyGooglePlayServices::submitScore(const std::string& leadearborrdId, std::int64_t score) {
-    services().games().reportScore(leadearborrdId, score, [=] { logInfo("<<<<<<Submit Score >>>>>> {}", leadearborrdId); });
+    services().games().reportScore(leadearborrdId, score,
+                                   [=] { logInfo("<<<<<<Submit Score >>>>>> {}", leadearborrdId); });
 }
 
 void MyGooglePlayServices::showAchievements() { services().games().showAchievements(); }

@@ -69,7 +69,9 @@ void ObslugaReklam::RewardedVideoAdRewardedEvent() {
 
 void ObslugaReklam::RewardedVideoAdClosedEvent() { logInfo("RewardedVideoAdClosedEvent"); }
 
-void ObslugaReklam::RewardedVideoAvailabilityChangedEvent(const std::string& obj) { logInfo("CzyJestWczytanaReklama -{}", obj); }
+void ObslugaReklam::RewardedVideoAvailabilityChangedEvent(const std::string& obj) {
+    logInfo("CzyJestWczytanaReklama -{}", obj);
+}
 
 void ObslugaReklam::RewardedVideoAdShowFailedEvent(const std::string& ironSourceError, const std::string& adInfo) {
     logInfo("RewardedVideoAdShowFailedEvent{} {}", ironSourceError, adInfo);

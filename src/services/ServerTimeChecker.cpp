@@ -85,7 +85,9 @@ Routine ServerTimeChecker::FetchServerTimeCo() {
 }
 
 Routine ServerTimeChecker::TryFetchJsonTime(std::string url, Extractor extract, std::optional<DateTime>* result) {
-    const HttpRequest request{.url = url, .userAgent = "QuenwickServerTimeChecker/1.0", .timeoutSeconds = std::max(timeoutSeconds, shortestTimeout)};
+    const HttpRequest request{.url = url,
+                              .userAgent = "QuenwickServerTimeChecker/1.0",
+                              .timeoutSeconds = std::max(timeoutSeconds, shortestTimeout)};
     for (int attempt = 1; attempt <= std::max(maxRetries, 1); ++attempt) {
         HttpResponse response;
         co_await send(request, &response);
@@ -104,7 +106,9 @@ Routine ServerTimeChecker::TryFetchJsonTime(std::string url, Extractor extract, 
 }
 
 Routine ServerTimeChecker::TryFetchDateHeader(std::string url, std::optional<DateTime>* result) {
-    const HttpRequest request{.method = HttpRequest::Method::Head, .url = url, .timeoutSeconds = std::max(timeoutSeconds - 2, shortestTimeout)};
+    const HttpRequest request{.method = HttpRequest::Method::Head,
+                              .url = url,
+                              .timeoutSeconds = std::max(timeoutSeconds - 2, shortestTimeout)};
     HttpResponse response;
     co_await send(request, &response);
     if (response.result == HttpResponse::Result::Success) {

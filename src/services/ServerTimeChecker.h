@@ -10,7 +10,6 @@
 
 namespace oakhallow {
 
-
 /// A time that the player cannot move: the device's clock, corrected by what the web says.
 class ServerTimeChecker : public Component {
 public:

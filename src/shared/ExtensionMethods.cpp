@@ -19,7 +19,8 @@ void ObliczKatZ(Ref<Node> trans, Vec2 StartPoz, Vec2 EndPoz) {
     const Vec2 direction = normalized(StartPoz - EndPoz);
     const float lengths = glm::length(StartPoz) * glm::length(direction);
     float angle = 0;
-    if (lengths >= 1e-15f) angle = toDegrees(std::acos(std::clamp(glm::dot(StartPoz, direction) / lengths, -1.0f, 1.0f)));
+    if (lengths >= 1e-15f)
+        angle = toDegrees(std::acos(std::clamp(glm::dot(StartPoz, direction) / lengths, -1.0f, 1.0f)));
     if (StartPoz.x * EndPoz.y - StartPoz.y * EndPoz.x > 0) angle = 360 - angle;
     trans->setLocalRotation(angle);
     logInfo("sss{}", angle);

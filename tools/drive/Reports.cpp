@@ -81,8 +81,12 @@ Vec2 onScreen(Vec2 worldPosition) {
 json reportInterface() {
     json buttons = json::array();
     for (const ReachableButton& button : reachableButtons()) {
-        buttons.push_back({{"name", button.name}, {"label", button.label}, {"x", roundToInt(button.x)}, {"y", roundToInt(button.y)},
-                           {"w", roundToInt(button.width)}, {"h", roundToInt(button.height)}});
+        buttons.push_back({{"name", button.name},
+                           {"label", button.label},
+                           {"x", roundToInt(button.x)},
+                           {"y", roundToInt(button.y)},
+                           {"w", roundToInt(button.width)},
+                           {"h", roundToInt(button.height)}});
     }
     return {{"buttons", buttons}, {"texts", visibleTexts()}};
 }

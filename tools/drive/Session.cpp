@@ -35,7 +35,8 @@ Vec2 readPosition(std::istream& arguments) {
 
 std::string readRest(std::istream& arguments) {
     std::string rest;
-    if (!std::getline(arguments >> std::ws, rest) || rest.empty()) throw std::invalid_argument("an argument is missing");
+    if (!std::getline(arguments >> std::ws, rest) || rest.empty())
+        throw std::invalid_argument("an argument is missing");
     return rest;
 }
 
@@ -77,7 +78,8 @@ void Session::step() {
     ++frames_;
     const auto start = std::chrono::steady_clock::now();
     game_->frame();
-    frameMilliseconds_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frameMilliseconds_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (quitRequested()) game_.reset();
 }
 
@@ -123,7 +125,8 @@ bool Session::press(const std::string& button) {
 
 bool Session::readLogUntil(const std::string& text, std::size_t& linesSearched) {
     const std::scoped_lock lock(logMutex_);
-    const auto match = std::find_if(unreadLog_.begin() + static_cast<long>(linesSearched), unreadLog_.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    const auto match = std::find_if(unreadLog_.begin() + static_cast<long>(linesSearched), unreadLog_.end(),
+                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
     linesSearched = unreadLog_.size();
     if (match == unreadLog_.end()) return false;
     unreadLog_.erase(unreadLog_.begin(), match + 1);
@@ -168,7 +171,8 @@ json Session::execute(const std::string& command, std::istream& arguments) {
         const double seconds = readNumber(arguments, 0, longestWait);
         const std::string text = readRest(arguments);
         std::size_t linesSearched = 0;
-        if (!waitUntil(seconds, [&] { return readLogUntil(text, linesSearched); })) throw std::runtime_error("not logged in time: " + text);
+        if (!waitUntil(seconds, [&] { return readLogUntil(text, linesSearched); }))
+            throw std::runtime_error("not logged in time: " + text);
     } else if (command == "down") {
         fingerDown(readPosition(arguments));
     } else if (command == "move") {

@@ -16,8 +16,9 @@ namespace oakhallow {
 namespace {
 
 constexpr std::pair<TypProduktu, const char*> testPrices[] = {
-    {TypProduktu::PeasantGemsPack, "$0.99"}, {TypProduktu::SerfGemsPack, "$1.99"}, {TypProduktu::KnightGemsPack, "$4.99"},
-    {TypProduktu::BaronGemsPack, "$9.99"},   {TypProduktu::EarlGemsPack, "$19.99"}, {TypProduktu::DukeGemsPack, "$49.99"},
+    {TypProduktu::PeasantGemsPack, "$0.99"}, {TypProduktu::SerfGemsPack, "$1.99"},
+    {TypProduktu::KnightGemsPack, "$4.99"},  {TypProduktu::BaronGemsPack, "$9.99"},
+    {TypProduktu::EarlGemsPack, "$19.99"},   {TypProduktu::DukeGemsPack, "$49.99"},
     {TypProduktu::KingGemsPack, "$99.99"},   {TypProduktu::StarterPack, "$2.99"},
 };
 
@@ -36,7 +37,8 @@ Ref<Node> cloudWindow() {
         window.TextLocal = addCopyColumn(panel, 235, "castle");
         ui::button(panel, "keep-cloud", {.anchor = anchor::Bottom, .at = {-235, 54}}, {.term = "KeepThisGame"})
             .clicked.bind(window, &ClaudWindow::BtnClaud);
-        ui::button(panel, "keep-local", {.anchor = anchor::Bottom, .at = {235, 54}}, {.tone = ui::Tone::Blue, .term = "KeepThisGame"})
+        ui::button(panel, "keep-local", {.anchor = anchor::Bottom, .at = {235, 54}},
+                   {.tone = ui::Tone::Blue, .term = "KeepThisGame"})
             .clicked.bind(window, &ClaudWindow::BtnLocal);
     });
 }
@@ -63,7 +65,8 @@ Ref<Node> testStoreSheet() {
         sheet.productName = ui::label(slot, {.at = {0, 44}, .size = {700, 70}}, {.size = 44});
         sheet.price = ui::title(slot, {.at = {0, -36}, .size = {700, 80}}, {.size = 68, .color = ui::gold});
         ui::label(panel, {.at = {0, -60}, .size = {780, 140}}, {.term = "TestStoreNotice", .size = 40});
-        ui::button(panel, "cancel", {.anchor = anchor::Bottom, .at = {-205, 56}}, {.tone = ui::Tone::Red, .term = "TestStoreCancel"})
+        ui::button(panel, "cancel", {.anchor = anchor::Bottom, .at = {-205, 56}},
+                   {.tone = ui::Tone::Red, .term = "TestStoreCancel"})
             .clicked.bind(sheet, &TestStoreSheet::cancel);
         ui::button(panel, "buy", {.anchor = anchor::Bottom, .at = {205, 56}}, {.term = "TestStoreBuy"})
             .clicked.bind(sheet, &TestStoreSheet::buy);

@@ -39,11 +39,15 @@ Samples readOgg(const std::string& path, bool headerOnly) {
         return {};
     }
     const vorbis_info& info = *ov_info(&file, -1);
-    Samples samples{.channels = info.channels, .rate = static_cast<int>(info.rate), .seconds = static_cast<float>(ov_time_total(&file, -1))};
+    Samples samples{.channels = info.channels,
+                    .rate = static_cast<int>(info.rate),
+                    .seconds = static_cast<float>(ov_time_total(&file, -1))};
     if (!headerOnly) {
-        samples.bytes.resize(static_cast<std::size_t>(std::max<ogg_int64_t>(ov_pcm_total(&file, -1), 0) * info.channels * 2));
+        samples.bytes.resize(
+            static_cast<std::size_t>(std::max<ogg_int64_t>(ov_pcm_total(&file, -1), 0) * info.channels * 2));
         for (std::size_t filled = 0; filled < samples.bytes.size();) {
-            const long read = ov_read(&file, &samples.bytes[filled], static_cast<int>(samples.bytes.size() - filled), 0, 2, 1, nullptr);
+            const long read = ov_read(&file, &samples.bytes[filled], static_cast<int>(samples.bytes.size() - filled), 0,
+                                      2, 1, nullptr);
             if (read <= 0) break;
             filled += static_cast<std::size_t>(read);
         }
@@ -147,8 +151,15 @@ void AudioSnapshot::transitionTo(float seconds) const {
 }
 
 AudioSource::AudioSource(const AudioSource& original)
-    : Component(original), clip(original.clip), group(original.group), volume(original.volume), pitch(original.pitch),
-      loop(original.loop), mute(original.mute), positional(original.positional), minDistance(original.minDistance) {}
+    : Component(original),
+      clip(original.clip),
+      group(original.group),
+      volume(original.volume),
+      pitch(original.pitch),
+      loop(original.loop),
+      mute(original.mute),
+      positional(original.positional),
+      minDistance(original.minDistance) {}
 
 void AudioSource::play() {
     if (state_ == State::Paused && playing_ == clip) {
@@ -207,7 +218,13 @@ void Audio::openDevice() {
 }
 
 bool Audio::openLoopback() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate, 0};
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY,
+                             loopbackRate,
+                             0};
     return openContext(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }
 

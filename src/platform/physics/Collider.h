@@ -65,7 +65,8 @@ private:
 struct Contact {
     Ref<Collider> other;
     Vec2 point{0};
-    Vec2 normal{0};  ///< From the other collider towards the receiver's.
+    Vec2 normal{0};            ///< From the other collider towards the receiver's.
+    Vec2 relativeVelocity{0};  ///< Of the other collider, just before they met.
 };
 
 }  // namespace oakhallow

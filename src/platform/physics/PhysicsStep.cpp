@@ -35,6 +35,7 @@ void PhysicsWorld::step() {
         record->native->ApplyTorque(std::exchange(record->torque, 0.0f), false);
         record->heldStill = false;
     }
+    for (const auto& record : bodies_) record->velocityBeforeStep = record->body->velocity;
     world_.Step(Time::physicsDelta(), velocityIterations, positionIterations);
     writeBack();
     findMeetings();
@@ -110,6 +111,8 @@ void PhysicsWorld::meet(ColliderRecord& first, ColliderRecord& second, b2Contact
         contact->GetWorldManifold(&manifold);
         meeting.point = fromBox2d(manifold.points[0]);
         meeting.normal = fromBox2d(manifold.normal);
+        const auto velocityOf = [](const ColliderRecord& c) { return c.owner ? c.owner->velocityBeforeStep : Vec2{0}; };
+        meeting.relativeVelocity = velocityOf(second) - velocityOf(first);
     }
     meetings_.push_back(meeting);
 }
@@ -117,18 +120,19 @@ void PhysicsWorld::meet(ColliderRecord& first, ColliderRecord& second, b2Contact
 void PhysicsWorld::deliverMeetings() {
     std::ranges::sort(meetings_, {}, [](const Meeting& m) { return std::pair(m.first.serial, m.second.serial); });
     for (const Meeting& meeting : meetings_) {
-        const auto tell = [&](const ColliderTicket& receiver, const ColliderTicket& other, Vec2 normal) {
+        const auto tell = [&](const ColliderTicket& receiver, const ColliderTicket& other, float side) {
             if (!recordOf(receiver) || !recordOf(other)) return;  // An earlier message has taken one of them away.
             Node& node = receiver.collider->node();
             if (meeting.trigger) {
                 node.send("onTriggerEnter", [&](Component& c) { c.onTriggerEnter(*other.collider); });
             } else {
-                const Contact contact{other.collider, meeting.point, normal};
+                const Contact contact{other.collider, meeting.point, meeting.normal * side,
+                                      meeting.relativeVelocity * -side};
                 node.send("onContactBegin", [&](Component& c) { c.onContactBegin(contact); });
             }
         };
-        tell(meeting.first, meeting.second, -meeting.normal);
-        tell(meeting.second, meeting.first, meeting.normal);
+        tell(meeting.first, meeting.second, -1);
+        tell(meeting.second, meeting.first, 1);
     }
     meetings_.clear();
 }

@@ -36,6 +36,7 @@ private:
 };
 
 struct BodyRecord {
+    Vec2 velocityBeforeStep{0};
     Body* body = nullptr;  ///< Null once the body has left the world.
     b2Body* native = nullptr;
     std::vector<ColliderRecord*> colliders;
@@ -149,7 +150,8 @@ private:
         ColliderTicket second;
         bool trigger = false;
         Vec2 point{0};
-        Vec2 normal{0};  ///< From the first to the second.
+        Vec2 normal{0};            ///< From the first to the second.
+        Vec2 relativeVelocity{0};  ///< Of the second.
     };
 
     PhysicsWorld();

@@ -35,7 +35,7 @@ public:
 class VideoService {
 public:
     struct Listener {
-        std::function<void(const std::string& adInfo)> available, rewarded, closed;
+        std::function<void(const std::string&adInfo)> available, rewarded, closed;
         std::function<void(const std::string& error, const std::string& adInfo)> showFailed;
     };
 

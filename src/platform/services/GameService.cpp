@@ -14,10 +14,13 @@ constexpr std::size_t maxSavedGameBytes = std::size_t{3} << 20;
 
 /// The name becomes a file's, so it must not be able to name another folder.
 bool isPlainName(const std::string& name) {
-    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+    return !name.empty() &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
-SavedGameStatus statusOf(bool succeeded) { return succeeded ? SavedGameStatus::Success : SavedGameStatus::InternalError; }
+SavedGameStatus statusOf(bool succeeded) {
+    return succeeded ? SavedGameStatus::Success : SavedGameStatus::InternalError;
+}
 
 }  // namespace
 
@@ -57,7 +60,8 @@ void FolderGameService::read(const SavedGame& game, DataAnswer answer) {
 }
 
 void FolderGameService::commit(const SavedGame& game, std::string description, std::string bytes, GameAnswer answer) {
-    worker_.run([this, game, description = std::move(description), bytes = std::move(bytes), answer = std::move(answer)] {
+    worker_.run([this, game, description = std::move(description), bytes = std::move(bytes),
+                 answer = std::move(answer)] {
         const bool written =
             writeFileAtomically(pathOf(game), bytes) && writeFileAtomically(pathOf(game) + ".description", description);
         mainThread_.post([=] { answer(statusOf(written), game); });

@@ -66,7 +66,8 @@ Result resultOf(CURLcode code) {
 
 HttpResponse perform(const std::stop_token& stop, const HttpRequest& request) {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(started == CURLE_OK ? curl_easy_init() : nullptr, curl_easy_cleanup);
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(started == CURLE_OK ? curl_easy_init() : nullptr,
+                                                      curl_easy_cleanup);
     if (!curl) return {.error = "the HTTP client could not start"};
 
     HttpResponse response;
@@ -75,7 +76,8 @@ HttpResponse perform(const std::stop_token& stop, const HttpRequest& request) {
     response.result = resultOf(code);
     if (code != CURLE_OK) response.error = curl_easy_strerror(code);
     curl_header* date = nullptr;
-    if (curl_easy_header(curl.get(), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK) response.dateHeader = date->value;
+    if (curl_easy_header(curl.get(), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK)
+        response.dateHeader = date->value;
     return response;
 }
 
@@ -98,7 +100,8 @@ bool HttpCall::done(std::chrono::milliseconds patience) const {
 
 std::optional<DateTime> parseHttpDate(const std::string& text) {
     const std::chrono::sys_seconds time{std::chrono::seconds{curl_getdate(text.c_str(), nullptr)}};
-    const bool plausible = time.time_since_epoch().count() >= 0 && time < std::chrono::sys_days{std::chrono::year{9999} / 1 / 1};
+    const bool plausible =
+        time.time_since_epoch().count() >= 0 && time < std::chrono::sys_days{std::chrono::year{9999} / 1 / 1};
     return plausible ? std::optional<DateTime>(time) : std::nullopt;
 }
 

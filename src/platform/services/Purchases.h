@@ -46,10 +46,12 @@ public:
     virtual void restore(std::function<void(bool succeeded, const std::string& message)> answer) = 0;
 };
 
-/// A store on this machine that charges no money. It asks through a sheet, and keeps unconfirmed transactions in a file.
+/// A store on this machine that charges no money. It asks through a sheet, and keeps unconfirmed transactions in a
+/// file.
 class TestStore : public PurchaseService {
 public:
-    TestStore(std::string ledgerPath, Mailbox& mainThread) : ledgerPath_(std::move(ledgerPath)), mainThread_(mainThread) {}
+    TestStore(std::string ledgerPath, Mailbox& mainThread)
+        : ledgerPath_(std::move(ledgerPath)), mainThread_(mainThread) {}
 
     std::vector<Product> shelf;                     ///< What it sells.
     std::function<void(const Product&)> showSheet;  ///< Asks the player, who answers with `buy` or `cancel`.
