@@ -63,8 +63,8 @@ void Panel_Setings::OakhallowKlik() { openLink(buildSettings().studioSite); }
 void Panel_Setings::Feedback() { openLink(feedbackLink(platformName())); }
 
 std::string Panel_Setings::feedbackLink(const std::string& system) {
-    const std::string subject = fmt::format("Oakhallow v({}) System - ({}) - feedback",
-                                            buildSettings().version, system.substr(0, longestSystemName));
+    const std::string subject = fmt::format("Oakhallow v({}) System - ({}) - feedback", buildSettings().version,
+                                            system.substr(0, longestSystemName));
     return fmt::format("mailto:{}?subject={}&body=", buildSettings().feedbackMail, escapeForLink(subject));
 }
 

@@ -93,10 +93,10 @@ void StronaGlowna::GenerujZestawStartowy(int level) {
 void StronaGlowna::OnLevelCompleted(int level) {
     const GameMenager& game = *GameMenager::instance;
     sendAnalyticsEvent("levelCompleted", {{"level", level},
-                                       {"TotalCoins", playerData().TotalCoins},
-                                       {"TotalGems", playerData().TotalGems},
-                                       {"GameTime", game.GameTime},
-                                       {"IleRazyWTymSamymLewelu", game.IleRazyWTymSamymLewelu}});
+                                          {"TotalCoins", playerData().TotalCoins},
+                                          {"TotalGems", playerData().TotalGems},
+                                          {"GameTime", game.GameTime},
+                                          {"IleRazyWTymSamymLewelu", game.IleRazyWTymSamymLewelu}});
 }
 
 Routine StronaGlowna::EfektPrzejsciaDoKolejenegoLewelu() {
