@@ -72,7 +72,7 @@ std::vector<Entry> entries() {
         {.name = Miotacz1, .kind = defence, .price = {90, 60}, .copy = 110, .damage = {3, 1}},
         {.name = Units3, .kind = unit, .price = {90, 60}, .copy = 120, .life = {40, 10}, .damage = {8, 3}, .tokens = true},
         {.name = CastleDefence3, .kind = defence, .price = {80, 50}, .copy = 70, .damage = {4, 2}},
-        {.name = ResMagik, .kind = unit, .price = {110, 70}, .copy = 140, .life = {14, 4}, .damage = {5, 2},
+        {.name = ResMagik, .kind = unit, .price = {110, 70}, .copy = 140, .life = {14, 4},
          .range = {6, 0.25f}, .tokens = true},
 
         {.name = Wall6, .kind = wall, .boxes = 4, .price = {18, 3}, .copy = 30},

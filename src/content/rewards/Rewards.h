@@ -5,7 +5,6 @@
 namespace oakhallow {
 
 class Node;
-struct GameScene;
 
 enum class Chest { Common, Rare, Epic };
 
@@ -23,8 +22,5 @@ Ref<Node> rewardBar();
 
 /// Adds a picture of a closed chest, `width` canvas units wide, in the middle of `parent`.
 Node& addChestPicture(Node& parent, Chest chest, float width);
-
-/// Hands these templates to the game manager and the helper asset.
-void addRewards(GameScene& scene);
 
 }  // namespace oakhallow

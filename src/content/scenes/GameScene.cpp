@@ -5,6 +5,7 @@
 #include "castle/TouchKontoler.h"
 #include "content/castle/Site.h"
 #include "content/catalogue/Catalogue.h"
+#include "content/combat/Weapons.h"
 #include "content/effects/Effects.h"
 #include "content/hud/Hud.h"
 #include "content/menus/Menus.h"
@@ -149,6 +150,7 @@ void buildGameScene(Node& root) {
     addCastle(scene);
     addScenery(scene);
     addInvasion(world);
+    addCombat(scene);
     addHud(scene);
     addMenus(scene);
     addStoreAndRewards(game);
