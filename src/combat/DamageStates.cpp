@@ -3,7 +3,6 @@
 #include "audio/AudioEvent_.h"
 #include "combat/DamageDealer.h"
 #include "combat/ParametryBh.h"
-#include "effects/MySetColor.h"
 #include "platform/physics/Body.h"
 #include "shared/MyFunction.h"
 

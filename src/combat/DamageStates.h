@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/DamageController.h"
+#include "effects/MySetColor.h"
 #include "platform/scene/Scene.h"
 
 namespace oakhallow {

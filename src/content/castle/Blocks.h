@@ -17,6 +17,8 @@ struct MaterialyDlaBoxa;
 struct CellOffset {
     int x = 0;
     int y = 0;
+
+    bool operator==(const CellOffset&) const = default;
 };
 
 enum class BlockKind {

@@ -1,5 +1,6 @@
 #include "content/rewards/Rewards.h"
 
+#include "castle/Ui_KlockiPanel.h"
 #include "content/characters/Characters.h"
 #include "content/effects/Effects.h"
 #include "content/hud/Hud.h"
@@ -27,7 +28,9 @@ namespace {
 using enum Channel;
 
 /// The part of the parent between these fractions of its width and height.
-constexpr Place span(float left, float bottom, float right, float top) { return {.anchor = {{left, bottom}, {right, top}}}; }
+constexpr Place span(float left, float bottom, float right, float top) {
+    return {.anchor = {{left, bottom}, {right, top}}};
+}
 
 Node& hidden(Node& node) {
     node.setActive(false);
@@ -117,7 +120,8 @@ Skrzynia& addChestView(Node& screen, Chest chest) {
     addClosedChest(body, chest);
 
     auto& animator = view.add<Animator>(chestAnimation());
-    animator.on("Burst", addParticles(view.addChild("Mouth", {0, lidHeight}), Particles::Confetti, 2), &ParticleSystem::play);
+    animator.on("Burst", addParticles(view.addChild("Mouth", {0, lidHeight}), Particles::Confetti, 2),
+                &ParticleSystem::play);
     auto& creak = view.add<PlayAudioEvent_>();
     creak.Sound = sound(Sfx::ChestOpen);
     animator.on("Burst", creak, &PlayAudioEvent_::PlayS);
@@ -239,8 +243,9 @@ Ref<Node> calendar() {
         ui::whenUpright(board, {.size = upright});
         ui::panel(board, fill(), ui::Panel::Framed);
         ui::ribbon(board, {.anchor = anchor::centredOn(0.5f, 1), .size = {780, 140}}, {.term = "DailyRewards"});
-        panel.Grid = ui::grid(board, "Days", fill(54, 86, 50, 40),
-                              {.cell = daySize, .spacing = {10, 10}, .align = Align::Left, .vertical = VerticalAlign::Top});
+        panel.Grid =
+            ui::grid(board, "Days", fill(54, 86, 50, 40),
+                     {.cell = daySize, .spacing = {10, 10}, .align = Align::Left, .vertical = VerticalAlign::Top});
         panel.PrefabTloIkonki = dayCard();
         panel.UINagrodaPrefab = rewardCard();
         addDestinations(panel);
@@ -257,11 +262,14 @@ Ref<Node> rewardBar() {
         bar.Kont2 = slider.get<UiRect>();
         Node& holder = ui::box(slider, "Strip holder", {.anchor = anchor::BottomLeft, .at = {-500, 0}});
         bar.KontPaski = holder.get<UiRect>();
-        Node& strip = ui::panel(holder, {.anchor = anchor::Left, .at = {170, 110}, .size = {330, 130}}, ui::Panel::Wood);
+        Node& strip =
+            ui::panel(holder, {.anchor = anchor::Left, .at = {170, 110}, .size = {330, 130}}, ui::Panel::Wood);
         bar.ProgresObjekt = ui::box(strip, "Progress");
-        bar.UI_PrelRectSkr = addProgressBar(*bar.ProgresObjekt, {.anchor = anchor::Left, .at = {34, 0}, .size = {230, 56}}, ui::gold);
+        bar.UI_PrelRectSkr =
+            addProgressBar(*bar.ProgresObjekt, {.anchor = anchor::Left, .at = {34, 0}, .size = {230, 56}}, ui::gold);
         bar.KoniecPreloadera = ui::box(bar.UI_PrelRectSkr->PrelRect->node(), "End", {.anchor = anchor::Right});
-        Button& take = ui::button(strip, "take", {.anchor = anchor::Left, .at = {28, 0}, .size = {236, 100}}, {.term = "Take", .size = 44});
+        Button& take = ui::button(strip, "take", {.anchor = anchor::Left, .at = {28, 0}, .size = {236, 100}},
+                                  {.term = "Take", .size = 44});
         take.clicked.bind(bar, &UI_RewardBar::BtnTakeWcisniety);
         bar.BtnTake = take.node();
         addChestPicture(ui::box(strip, "Prize", {.anchor = anchor::Right, .at = {-10, 16}}), Chest::Common, 130);

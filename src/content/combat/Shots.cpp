@@ -45,9 +45,10 @@ void addStraightFlight(Node& root, Flight flight, float seconds) {
 
 Ref<Node> stuck(const std::string& art) {
     return makeTemplate("Stuck " + art, [&](Node& root) {
-        static const AnimationSet quiver{{{.name = "Quiver",
-                                           .seconds = 0.4f,
-                                           .tracks = {{"Picture", Channel::Angle, {{0, 12}, {0.25f, -8}, {0.5f, 5}, {1, 0}}}}}}};
+        static const AnimationSet quiver{
+            {{.name = "Quiver",
+              .seconds = 0.4f,
+              .tracks = {{"Picture", Channel::Angle, {{0, 12}, {0.25f, -8}, {0.5f, 5}, {1, 0}}}}}}};
         root.setLayer(Layer::Effects);
         addPicture(root, "Picture", art, {0.05f, 0}, -1, SortingLayer::Default);
         root.add<Animator>(quiver);

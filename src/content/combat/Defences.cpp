@@ -53,7 +53,8 @@ Behaviour attack() { return CrossFade_RandomAnim{.stateNames = {"Atak"}}; }
 
 /// Masonry that stays upright. What is mounted on its last box goes when that box does.
 Klocek& addBase(Node& root, ItemsName item, const std::vector<CellOffset>& cells, bool roofed = false) {
-    return addBlock(root, {.cells = cells, .item = item, .rotates = false, .movesWhole = cells == sideBySide, .roof = roofed});
+    return addBlock(
+        root, {.cells = cells, .item = item, .rotates = false, .movesWhole = cells == sideBySide, .roof = roofed});
 }
 
 Node& addMount(Box& box, const std::string& name, Vec2 at) {
@@ -151,8 +152,9 @@ struct Gun {
 };
 
 AnimationSet recoil(float distance) {
-    return attackAnimation(0.7f, {{"Barrel", X, {{0, 0}, {0.1f, 0}, {0.2f, distance}, {1, 0}}},
-                                  {"Barrel", ScaleY, {{0, 1}, {0.1f, 1.18f}, {0.25f, 0.95f}, {0.5f, 1}}}},
+    return attackAnimation(0.7f,
+                           {{"Barrel", X, {{0, 0}, {0.1f, 0}, {0.2f, distance}, {1, 0}}},
+                            {"Barrel", ScaleY, {{0, 1}, {0.1f, 1.18f}, {0.25f, 0.95f}, {0.5f, 1}}}},
                            {{0.1f, "Fire"}});
 }
 
@@ -189,7 +191,8 @@ Behaviour gunTree(const Gun& gun, const Machine& machine, Node& aim) {
         tracker.Konterner = machine.container;
         tracker.SpeedAim = 0.06f;
         tracker.Offset = 0;
-        return sequence({spotFoe(), race({TrackTarget{tracker}, sequence({wait(0.5f), attack(), wait(0.1f)})}), wait(gun.pause)});
+        return sequence(
+            {spotFoe(), race({TrackTarget{tracker}, sequence({wait(0.5f), attack(), wait(0.1f)})}), wait(gun.pause)});
     }
     return sequence({spotFoe(), SetKierunekToTarget{}, aimAlong(aim, gun.shot), attack(), wait(gun.pause)});
 }
@@ -216,10 +219,10 @@ void buildGun(Node& root, const Gun& gun) {
 // Walls that fight back
 
 void buildArcherWindow(Node& root) {
-    static const AnimationSet draw = attackAnimation(
-        0.5f,
-        {{"Bow", X, {{0, 0}, {0.5f, 0.05f}, {0.6f, -0.04f}, {1, 0}}}, {"Archer", Angle, {{0, 0}, {0.5f, -10}, {0.65f, 5}, {1, 0}}}},
-        {{0.55f, "Fire"}});
+    static const AnimationSet draw = attackAnimation(0.5f,
+                                                     {{"Bow", X, {{0, 0}, {0.5f, 0.05f}, {0.6f, -0.04f}, {1, 0}}},
+                                                      {"Archer", Angle, {{0, 0}, {0.5f, -10}, {0.65f, 5}, {1, 0}}}},
+                                                     {{0.55f, "Fire"}});
     constexpr float sill = 0.36f;  // The archer looks and shoots from just outside his own box.
 
     Klocek& block = addBlock(root, {.cells = sideBySide, .item = CastleDefence1});
@@ -248,8 +251,8 @@ void buildArcherWindow(Node& root) {
 }
 
 void buildTarWindow(Node& root) {
-    static const AnimationSet pour =
-        attackAnimation(1.3f, {{"Cauldron", Angle, {{0, 0}, {0.15f, -10}, {0.35f, 62}, {0.7f, 70}, {1, 0}}}}, {{0.3f, "Pour"}});
+    static const AnimationSet pour = attackAnimation(
+        1.3f, {{"Cauldron", Angle, {{0, 0}, {0.15f, -10}, {0.35f, 62}, {0.7f, 70}, {1, 0}}}}, {{0.3f, "Pour"}});
 
     Klocek& block = addBase(root, CastleDefence2, stacked);
     Node& window = addMount(*block.Boxes.back(), "Window", {0, 0});
@@ -296,7 +299,8 @@ void addSpikes(Klocek& block, Box& box, float side) {
     feeler.setLocalRotation(180);
     const CzyWidzeWroga feel{.Pivots = {feeler}, .CoWidzi = &foes, .MaskaWroga = &foes, .JakDalekoWidze = reach - gap};
     machine.tree.root = ai::sequence({feel, attack(), ai::wait(1)});
-    addItemStats(mount, CastleDefence3, {addMelee(machine.container, machine.animator, {.team = Team::Castle, .reach = reach})});
+    addItemStats(mount, CastleDefence3,
+                 {addMelee(machine.container, machine.animator, {.team = Team::Castle, .reach = reach})});
     runOncePlaced(machine.tree, block);
     mount.add<UsunMnieJesliKtosOsadzilTu>().EfektNaRozwalanieSkr = {addChildEffect(mount, Fx::MetalHit)};
 }
@@ -313,7 +317,9 @@ void buildSpikedWall(Node& root) {
 
 Ref<Node> droppedStone() {
     return makeTemplate("DroppedStone", [](Node& root) {
-        addBall(root, {.art = "combat/stone", .team = Team::Castle, .radius = 0.14f, .shatter = Fx::RockHit, .lifetime = 2.2f});
+        addBall(
+            root,
+            {.art = "combat/stone", .team = Team::Castle, .radius = 0.14f, .shatter = Fx::RockHit, .lifetime = 2.2f});
         auto& push = root.add<ForceImplusOnEnable>();
         push.Lokalne = true;
         push.ForceToAdd = {0.25f, 0};
@@ -343,7 +349,8 @@ void buildStoneTower(Node& root) {
         dropper.CelKier = chute.addChild("Tip", {side, 0});
         dropper.Pocisk = droppedStone();
         dropper.SetDamage = true;
-        dropper.ObiektyDoWylaczeniaPoStrzale = {addPicture(tower, "Stone", "combat/stone", chute.localPosition(), behindCrew - 1)};
+        dropper.ObiektyDoWylaczeniaPoStrzale = {
+            addPicture(tower, "Stone", "combat/stone", chute.localPosition(), behindCrew - 1)};
         stats.ObjWithISetDamage.emplace_back(chute);
     }
     collapseWithBox(tower, box);

@@ -26,11 +26,10 @@ struct Hovering {
 };
 
 Hovering addHovering(Node& root, ItemsName item, const std::string& art, float iconSpan) {
-    static const AnimationSet hover{
-        {{.name = "Hover",
-          .seconds = 1.2f,
-          .loop = true,
-          .tracks = {{"Picture", Channel::Angle, {{0, -4}, {0.5f, 4}, {1, -4}}}}}}};
+    static const AnimationSet hover{{{.name = "Hover",
+                                      .seconds = 1.2f,
+                                      .loop = true,
+                                      .tracks = {{"Picture", Channel::Angle, {{0, -4}, {0.5f, 4}, {1, -4}}}}}}};
     Klocek& block = addBlock(root, {.kind = BlockKind::Consumable, .rotates = false});
     block.NieWykrywajWrogowNaOsadzenie = true;
     root.get<Body>()->gravityScale = 0;
@@ -86,7 +85,12 @@ void buildBomb(Node& root, ItemsName item, const std::string& art, const Blast& 
 
 Ref<Node> fallingAnvil() {
     return makeTemplate("FallingAnvil", [](Node& root) {
-        const Ball anvil{.art = "powerups/anvil", .team = Team::Castle, .radius = 0.25f, .gravity = 1.6f, .shatter = Fx::HeavyImpact, .lifetime = 2};
+        const Ball anvil{.art = "powerups/anvil",
+                         .team = Team::Castle,
+                         .radius = 0.25f,
+                         .gravity = 1.6f,
+                         .shatter = Fx::HeavyImpact,
+                         .lifetime = 2};
         addBall(root, anvil).fixedRotation = true;
         root.add<ForceImplusOnEnable>().ForceToAdd = {0, -1};
         root.get<KulaArmatnia>()->Triger->get<Collider>()->box({1.3f, 0.7f});
@@ -95,7 +99,12 @@ Ref<Node> fallingAnvil() {
 
 Ref<Node> rollingBoulder() {
     return makeTemplate("RollingBoulder", [](Node& root) {
-        addBall(root, {.art = "powerups/boulder", .team = Team::Castle, .radius = 0.37f, .gravity = 3, .shatter = Fx::HeavyImpact, .lifetime = 6});
+        addBall(root, {.art = "powerups/boulder",
+                       .team = Team::Castle,
+                       .radius = 0.37f,
+                       .gravity = 3,
+                       .shatter = Fx::HeavyImpact,
+                       .lifetime = 6});
         root.add<RollOutwards>().speed = 3.4f;
         root.get<KulaArmatnia>()->MinVelTOKill = 1;
     });
@@ -105,7 +114,8 @@ void buildWeight(Node& root, ItemsName item, const std::string& art, float heigh
     const auto [block, load] = addHovering(root, item, art, 1.1f);
     block.EventNaPierwszyTouchUp = true;
     block.NieOsadzalny = true;
-    Node& balloon = addPicture(*load.find("Picture"), "Balloon", "powerups/balloon", {0, height / 2}, 0, SortingLayer::Foreground);
+    Node& balloon =
+        addPicture(*load.find("Picture"), "Balloon", "powerups/balloon", {0, height / 2}, 0, SortingLayer::Foreground);
     balloon.setLocalScale(0.55f);
     root.find("IconTop")->setLocalPosition({0, 0.35f});
     auto& release = load.add<SpamOnFirstUp>();
@@ -151,8 +161,10 @@ OnTouchSpam& addVolley(const Hovering& carrier, const Volley& volley) {
 }
 
 void buildGun(Node& root) {
-    static const AnimationSet flap{
-        {{.name = "Flap", .seconds = 0.3f, .loop = true, .tracks = {{"", Channel::ScaleY, {{0, 1}, {0.5f, 0.35f}, {1, 1}}}}}}};
+    static const AnimationSet flap{{{.name = "Flap",
+                                     .seconds = 0.3f,
+                                     .loop = true,
+                                     .tracks = {{"", Channel::ScaleY, {{0, 1}, {0.5f, 0.35f}, {1, 1}}}}}}};
     const Hovering gun = addHovering(root, PowerUps3, "gun#gun", 1.15f);
     addPicture(gun.load, "Wings", "powerups/gun#wings", {0, 0.03f}, 0, SortingLayer::Foreground).add<Animator>(flap);
     addVolley(gun, {"combat/bullet", 0.3f, Fx::ArrowHitWall, Sfx::BowShot, 30, 0.16f});
@@ -168,7 +180,8 @@ void buildGun(Node& root) {
 
 void buildCloud(Node& root) {
     const Hovering cloud = addHovering(root, PowerUps5_Chmura, "cloud", 1.35f);
-    addVolley(cloud, {"combat/lightning", 0.8f, Fx::LightningStrike, Sfx::Zap, 22, 0.45f}).SamoStrzelaniePoPierwszymDotyku = true;
+    addVolley(cloud, {"combat/lightning", 0.8f, Fx::LightningStrike, Sfx::Zap, 22, 0.45f})
+        .SamoStrzelaniePoPierwszymDotyku = true;
 }
 
 }  // namespace
