@@ -22,9 +22,6 @@ constexpr const char* indexKey = "currentRewardsIndex";
 constexpr std::chrono::hours betweenClaims{20};
 constexpr int daysInWeek = 7;
 
-/// How far the trusted time was ahead of the device's when it was last heard.
-DateTime::duration trustedLead{};
-
 int claimedDays() { return std::max(DataCr::instance->LoadInt(indexKey), 0); }
 
 /// Whether the menu is up with nothing going on that the calendar would cut short.
@@ -46,7 +43,6 @@ Routine UI_DailyRewardsSpamer::askForTime() {
 }
 
 void UI_DailyRewardsSpamer::SprawdzCzyMinalDzien(DateTime now) {
-    trustedLead = now - Clock::localNow();
     if (!menuIsIdle()) return;
     DataCr& data = *DataCr::instance;
     if (!playerData().DateTimeDict.contains(lastClaimKey)) {
@@ -139,7 +135,7 @@ void Panel_DailyRewards::SpamujKarte(int day) {
 void Panel_DailyRewards::EfektZebranejNagrody(Ref<UI_Nagroda> card) {
     // The day is spent in the same breath as its reward is owed, so no save holds one without the other.
     DataCr::instance->SaveInt(indexKey, currentRewardsIndex + 1);
-    DataCr::instance->SaveDateTime(lastClaimKey, Clock::localNow() + trustedLead);
+    DataCr::instance->SaveDateTime(lastClaimKey, ServerTimeChecker::instance->bestKnownTime());
     card->promise();
     start(deliver(card));
 }
