@@ -40,7 +40,8 @@ public:
     Cells closedSpace() {
         while (!done()) step();
         if (open_) return {};
-        std::ranges::sort(Sprawdzanych, {}, [](const Ref<TileInfo>& c) { return std::pair(c->Y_NaLiscie, c->X_NaLiscie); });
+        std::ranges::sort(Sprawdzanych, {},
+                          [](const Ref<TileInfo>& c) { return std::pair(c->Y_NaLiscie, c->X_NaLiscie); });
         return Sprawdzanych;
     }
 

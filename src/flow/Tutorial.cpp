@@ -97,7 +97,8 @@ void TutorialBudowanie::Next() {
 }
 
 void OknoTutorial::SetText(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
+        text.replace(at, 2, "\n");
     textComponent->setText(text);
     fit();
 }
@@ -137,7 +138,9 @@ void TutorialManager::NextKrokOkno2() {
     oknoTut2->SetText(translate(takeNextTerm()));
 }
 
-void TutorialManager::Pochwala() { oknoTut->SetText(translate(Random::pick(std::array{"Brawo1", "Brawo2", "Brawo3"}))); }
+void TutorialManager::Pochwala() {
+    oknoTut->SetText(translate(Random::pick(std::array{"Brawo1", "Brawo2", "Brawo3"})));
+}
 
 Routine TutorialManager::showGuide() {
     SkelAnim->node().setActive(true);

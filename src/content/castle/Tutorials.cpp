@@ -15,12 +15,8 @@ namespace {
 /// The target squares by column and row. The first level deals four Ls and then bars; the fifth block closes the
 /// king's hall and the sixth drops into a gap.
 const std::vector<std::vector<CellOffset>> steps{
-    {{13, 1}, {14, 1}, {13, 2}, {13, 3}},
-    {{4, 1}, {5, 1}, {4, 2}, {4, 3}},
-    {{6, 3}, {6, 4}, {7, 4}, {8, 4}},
-    {{12, 2}, {12, 3}, {12, 4}, {11, 4}},
-    {{8, 5}, {9, 5}, {10, 5}},
-    {{5, 2}, {5, 3}, {5, 4}},
+    {{13, 1}, {14, 1}, {13, 2}, {13, 3}}, {{4, 1}, {5, 1}, {4, 2}, {4, 3}}, {{6, 3}, {6, 4}, {7, 4}, {8, 4}},
+    {{12, 2}, {12, 3}, {12, 4}, {11, 4}}, {{8, 5}, {9, 5}, {10, 5}},        {{5, 2}, {5, 3}, {5, 4}},
 };
 
 void addSteps(TutorialBudowanie& tutorial) {
@@ -30,7 +26,8 @@ void addSteps(TutorialBudowanie& tutorial) {
         auto& step = tutorial.overlay->addChild("Step").add<KlocekTutorial>();
         step.node().setActive(false);
         for (const CellOffset cell : squares) {
-            Node& square = step.node().addChild("Square", Vec2{Site::left, Site::groundRowY} + Vec2(cell.x, cell.y) * Site::cell);
+            Node& square =
+                step.node().addChild("Square", Vec2{Site::left, Site::groundRowY} + Vec2(cell.x, cell.y) * Site::cell);
             addSprite(square, "tutorial/target", SortingLayer::Inside, 10).look.lit = false;
             square.add<Pulse>().throb = -0.18f;
             step.PozKwadrawty.emplace_back(square);
@@ -62,7 +59,8 @@ TutorialManager& addGuideCorner(Node& root, float scale, float speechWidth) {
     TutorialManager& guide = root.add<TutorialManager>();
     guide.SkelAnim = addGuide(stand);
     guide.SkelAnim->node().setActive(false);
-    guide.oknoTut = addSpeech(root, {.anchor = anchor::BottomLeft, .at = {64, 620 * scale + 50}}, "tutorial/speech", speechWidth);
+    guide.oknoTut =
+        addSpeech(root, {.anchor = anchor::BottomLeft, .at = {64, 620 * scale + 50}}, "tutorial/speech", speechWidth);
     guide.oknoTut->node().setLocalScale(0);
     return guide;
 }

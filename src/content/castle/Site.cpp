@@ -37,7 +37,8 @@ void addGround(Node& world) {
     addStrip("castle/grass", 0, 56.0f / 128, inFrontOfBoxes + 1);
 
     for (const float x : {Site::left - Site::cell, Site::right + Site::cell}) {
-        addSprite(ground.addChild("Boundary post", {x, 0}), "castle/boundary-post", SortingLayer::Backdrop).flipX = x < 0;
+        addSprite(ground.addChild("Boundary post", {x, 0}), "castle/boundary-post", SortingLayer::Backdrop).flipX =
+            x < 0;
     }
 }
 
@@ -97,8 +98,6 @@ void addCastle(GameScene& scene) {
     scene.game.Tutorial1 = buildingTutorial();
     scene.game.Tutorial2 = ballroomTutorial();
     helper().MaterialyDlaBoxaLista = boxMaterials();
-    helper().BodyToKillGdyWKlockOsadzony = Mask::UnderBlock;
-    helper().BodyToKillGdyWcisnietyWKlocka = Mask::Crushable;
 }
 
 }  // namespace oakhallow
