@@ -5,6 +5,8 @@
 #include "flow/GameMenager.h"
 #include "platform/audio/Audio.h"
 #include "platform/canvas/Localisation.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/Device.h"
 #include "shared/MyFunction.h"
 
 namespace oakhallow {
@@ -104,5 +106,9 @@ void GameMenager::ResetGame() {
     Payouts::settleAll();
     loadScene(bootScene);
 }
+
+void GameMenager::Privacy() { openLink(buildSettings().studioSite + "/privacy-policy/"); }
+
+void GameMenager::TermOfUse() { openLink(buildSettings().studioSite + "/terms-of-use"); }
 
 }  // namespace oakhallow

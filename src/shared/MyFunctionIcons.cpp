@@ -6,6 +6,8 @@
 #include "effects/EfektSpawania.h"
 #include "effects/MySetColor.h"
 #include "flow/GameMenager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shared/Layers.h"
 #include "shared/MyFunction.h"
@@ -22,8 +24,8 @@ bool isOneOf(const Component& component) {
 
 /// An icon keeps only what is listed here, so no new component can ever make one take part in a level.
 bool belongsInAnIcon(const Component& component) {
-    return isOneOf<Drawable, SortingGroup, MySetColor, Box_Material, Klocek_ZeSklepu, Set_ZJakiegoMatKlocek, PivotDol,
-                   SetDzielnikUiSkaleTo>(component);
+    return isOneOf<Drawable, SortingGroup, Animator, BoneFollower, MySetColor, Box_Material, Klocek_ZeSklepu,
+                   Set_ZJakiegoMatKlocek, PivotDol, SetDzielnikUiSkaleTo>(component);
 }
 
 /// Makes a copy that has never been active a mere picture.
