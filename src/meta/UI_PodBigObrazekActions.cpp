@@ -99,9 +99,6 @@ void UI_PodBigObrazek::DodajeKupionyExtra() {
     StoreItem* item = WybranyST;
     SpamerKlockow& spawner = *SpamerKlockow::instance;
     const int stage = playerData().Stage;
-    // While a win is being booked, the supply on show is still that of the level just won.
-    if (GameMenager::instance->LewelZdobyty) StronaGlowna::instance->GenerujZestawStartowy(stage);
-
     const bool wasInSupply = spawner.AllZestawDict.contains(item);
     if (!wasInSupply) {
         playerData().ExtraZasobyNaLewel[stage].push_back(item->itemName);

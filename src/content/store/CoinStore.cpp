@@ -69,8 +69,6 @@ std::vector<Section> sections() {
             gemPack("gems-7", KingGemsPack),
             coinPack("coins-1", 300, 20), coinPack("coins-2", 1400, 80), coinPack("coins-3", 6000, 300)}},
         {"chests", tallCard, {
-            {.name = "daily-chest", .kind = Kind::DailyAa_CoomonCheest, .title = "OfferDailyChest"},
-            {.name = "weekly-chest", .kind = Kind::WeeklyCoomonCheestZaDarmo, .title = "OfferWeeklyChest"},
             {.name = "rare-chest", .kind = Kind::RareCheestForGems, .title = "OfferRareChest", .price = 25},
             {.name = "epic-chest", .kind = Kind::EpicCheestForGems, .title = "OfferEpicChest", .price = 60}}},
         {"units", tallCard, {
@@ -79,6 +77,8 @@ std::vector<Section> sections() {
             units("flame-throwers", ItemsName::Miotacz1, 3, 30),
             units("wizards", ItemsName::ResMagik, 2, 30)}},
         {"free", tallCard, {
+            {.name = "daily-chest", .kind = Kind::DailyAa_CoomonCheest, .title = "OfferDailyChest"},
+            {.name = "weekly-chest", .kind = Kind::WeeklyCoomonCheestZaDarmo, .title = "OfferWeeklyChest"},
             {.name = "facebook", .kind = Kind::FreeGemsFacebook, .title = "Facebook", .picture = "visit-thumb", .amount = 10},
             {.name = "twitter", .kind = Kind::FreeGemsTweeter, .title = "Twitter", .picture = "visit-pigeon", .amount = 10},
             {.name = "youtube", .kind = Kind::FreeGemsYoutube, .title = "YouTube", .picture = "visit-play", .amount = 10}}},

@@ -130,7 +130,8 @@ void KartaInCoinStore::OdswiezKartySprawdzCzySaDostepneitc() {
         case Kind::FreeGemsFacebook:
         case Kind::FreeGemsTweeter:
         case Kind::FreeGemsYoutube:
-            if (DataCr::instance->LoadBool(socialPage(rodzajZakupu).visitedKey)) showButton(false, translate("Claimed"));
+            if (DataCr::instance->LoadBool(socialPage(rodzajZakupu).visitedKey))
+                showButton(false, translate("Claimed"));
             return;
         case Kind::None:
         case Kind::CoinsForGems:
