@@ -402,7 +402,7 @@ void buildWatchtower(Node& root) {
 }  // namespace
 
 Ref<Node> defenceBlock(ItemsName item) {
-    return makeTemplate(toString(item), [item](Node& root) {
+    return makeTemplate(toString(item) + " block", [item](Node& root) {
         switch (item) {
             case CastleDefence1: return buildArcherWindow(root);
             case CastleDefence2: return buildTarWindow(root);
