@@ -83,6 +83,7 @@ void Sterowanie::SterujKlockiem(Ref<Node> Obj, StoreItem* storeItemKocka) {
     // block finds its way into a gap, and rests only where it will be placed.
     for (const Ref<Box>& box : Target->livingBoxes()) box->boxCollider2D->circle(steeredBoxSize / 2);
     jestTarget = true;
+    OsadzanieKlockaDeley = OsadzanieKlockaDeleyGround = OsadzanieKlockaDeleyT;
     StartPOz = GesturePoz;
     StartPozTarget = Obj->position();
     if (++KtoryKlocek <= hangingTutorialBlocks && Tutorial) start(WylaczajGrawitacjeKlocku());

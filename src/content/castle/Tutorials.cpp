@@ -71,7 +71,7 @@ Ref<Node> buildingTutorial() {
     return makeTemplate("Building tutorial", [](Node& root) {
         constexpr float speechWidth = 440;
         TutorialManager& guide = addGuideCorner(root, 0.62f, speechWidth);
-        guide.oknoTut2 = addSpeech(root, {.anchor = anchor::TopRight, .at = {-64, -220}}, "tutorial/note", speechWidth);
+        guide.oknoTut2 = addSpeech(root, {.anchor = anchor::TopRight, .at = {-64, -320}}, "tutorial/note", speechWidth);
         addSteps(root.add<TutorialBudowanie>());
     });
 }

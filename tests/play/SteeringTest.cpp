@@ -1,0 +1,133 @@
+#include "CastlePlay.h"
+#include "castle/PlacingAddOns.h"
+#include "content/castle/StartSets.h"
+#include "shared/Actions.h"
+
+namespace oakhallow {
+namespace {
+
+using enum ItemsName;
+
+class Steering : public CastlePlay {
+    void SetUp() override { launch(); }
+};
+
+TEST_F(Steering, TheBlockFollowsTheFingerInTheSameFrameAndStaysOnTheSite) {
+    const Node& block = handOver(wallBlock(Wall1), {0, 4}).node();
+    touch("down", {2, 2});
+    const Vec2 grip = block.position() - Vec2{2, 2};
+    for (const Vec2 finger : {Vec2{2.3f, 2}, Vec2{2.6f, 2.1f}, Vec2{-1, 3}, Vec2{-1, 3}, Vec2{0, 1}, Vec2{0.1f, 1}}) {
+        touch("move", finger);
+        EXPECT_LT(glm::distance(block.drawTransform().origin, finger + grip), 0.03f);
+    }
+    touch("move", {-6, 1});
+    EXPECT_FLOAT_EQ(block.position().x, Site::left + Site::cell);
+    lift();
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(block.position().x, Site::left + Site::cell) << "no fling";
+    EXPECT_EQ(block.rotation(), 0) << "a drag is no tap";
+}
+
+TEST_F(Steering, AWallStopsTheBlockHoweverFastTheFinger) {
+    build({"#", "#", "#", "#"});
+    const Node& block = handOver(wallBlock(Wall2), centreOf(12, 2)).node();
+    touch("down", block.position());
+    touch("move", centreOf(0, 2));
+    EXPECT_NEAR(block.position().x, centreOf(firstColumn + 1, 2).x, 0.05f);
+}
+
+TEST_F(Steering, ABlockFindsAGapOfItsOwnWidthAndSettlesWithoutAJump) {
+    for (const bool dragged : {true, false}) {
+        for (const float miss : {-0.22f, -0.1f, 0.0f, 0.15f, 0.22f}) {
+            SCOPED_TRACE(fmt::format("dragged {}, {} off", dragged, miss));
+            build({"#..#", "#..#", "#..#"});
+            Klocek& block = handOver(wallBlock(Wall2), {0, 5});
+            carryTo(centreOf(4, dragged ? 1 : 5) + Vec2{miss, 0});
+
+            Vec2 lastSeen{0};
+            ASSERT_TRUE(waitUntil(4, [&] {
+                if (!block.JuzJestemOsadzony) lastSeen = block.node().position();
+                return block.JuzJestemOsadzony;
+            }));
+            EXPECT_EQ(castle(4, 3), (Rows{"#..#", "####", "####"}));
+            EXPECT_LT(glm::distance(lastSeen, block.node().position()), 0.04f);
+            world().ResetGrid();
+            destroyChildren(GameMenager::instance->Smietnik);
+        }
+    }
+    EXPECT_EQ(timesLogged("Stuck"), 0);
+}
+
+TEST_F(Steering, ABlockLetGoInsideAShaftFallsOn) {
+    build({"#.#", "#.#", "#.#", "#.#"});
+    handOver(singleBox(), {0, 5});
+    carryTo(centreOf(4, 3));
+    EXPECT_TRUE(waitUntilPlaced());
+    EXPECT_EQ(castle(3, 2), (Rows{"#.#", "###"}));
+}
+
+TEST_F(Steering, ATapTurnsTheBlockUnlessItWouldNotFit) {
+    build({"#", "#", "#", "#", "#"});
+    Klocek& block = handOver(wallBlock(Wall3), {0, 4});
+    tap();
+    EXPECT_NEAR(block.node().rotation(), 270, 0.01f);
+    EXPECT_EQ(Vec2(block.KrawedzieLeft, block.KrawedzieTop), Vec2(0.5f, 0));
+    EXPECT_NEAR(deltaAngle(0, uprightPart(*block.Boxes[0]).rotation()), 0, 0.01f) << "the light stays on top";
+
+    for (int turn = 0; turn < 3; ++turn) tap();
+    carryTo(centreOf(firstColumn + 1, 4) + Vec2{0.1f, 0});
+    tap();
+    EXPECT_NEAR(block.node().rotation(), 0, 0.01f);
+}
+
+TEST_F(Steering, AHeldBlockIsNotPlacedAndARoofCarriesNothing) {
+    const Ref<Node> hut = makeTemplate("Hut", [](Node& root) { addBlock(root, {.roof = true}); });
+    make(hut, centreOf(5, 1)).StartNaScenie = true;
+    Klocek& block = handOver(singleBox(), {0, 5});
+    carryTo(centreOf(5, 2));
+    EXPECT_FALSE(waitUntilPlaced());
+    EXPECT_TRUE(control().ZrobKlocekCzerwony());
+
+    touch("down", block.node().position());
+    touch("move", centreOf(8, 0));
+    EXPECT_FALSE(waitUntilPlaced());
+    EXPECT_FALSE(control().ZrobKlocekCzerwony());
+    lift();
+    EXPECT_TRUE(block.JuzJestemOsadzony);
+}
+
+TEST_F(Steering, WhatLiesUnderAPlacedBlockIsPushedAsideAndATieGoesRight) {
+    const Ref<Node> inTheMiddle = instantiate(treasure(), centreOf(8, 1));
+    const Ref<Node> onTheLeft = instantiate(treasure(), centreOf(7, 1));
+    handOver(wallBlock(Wall1), {0, 5});
+    carryTo(centreOf(8, 1));
+    ASSERT_TRUE(waitUntilPlaced());
+    wait(0.5f);
+    EXPECT_EQ(gridKey(inTheMiddle->position()), centreOf(10, 1));
+    EXPECT_EQ(gridKey(onTheLeft->position()), centreOf(6, 1));
+}
+
+TEST_F(Steering, ADeferredRequestDoesNotOrphanABlockHandedOutMeanwhile) {
+    int requests = 0;
+    Actions::SpamujKlocek.subscribe(&control(), [&] { ++requests; });
+    Klocek& first = handOver(singleBox(), centreOf(5, 5));
+    touch("down", {0, 3});
+    first.ZniszczKlocek();
+    wait(0.1f);
+    EXPECT_THAT(world().BoxeLista, testing::IsEmpty()) << "a destroyed box frees its cell";
+    EXPECT_FALSE(world().cellAtIndex(5, 5)->zajety);
+
+    handOver(singleBox(), {0, 5});
+    lift();
+    EXPECT_EQ(requests, 0);
+}
+
+TEST_F(Steering, ADeactivatedBlockIsNeverPlaced) {
+    const Klocek& block = handOver(singleBox(), centreOf(5, 1));
+    Actions::GameOver.raise();
+    wait(2);
+    EXPECT_FALSE(block.JuzJestemOsadzony);
+}
+
+}  // namespace
+}  // namespace oakhallow

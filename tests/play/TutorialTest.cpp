@@ -1,0 +1,142 @@
+#include "flow/Tutorial.h"
+
+#include "CastlePlay.h"
+#include "castle/StartScenery.h"
+#include "content/castle/StartSets.h"
+#include "data/DataCr.h"
+#include "data/StoreItem.h"
+
+namespace oakhallow {
+namespace {
+
+class Building : public CastlePlay {
+protected:
+    /// Where the pivot must go for the block, as it is turned now, to cover the squares.
+    static std::optional<Vec2> placeCovering(const std::vector<Ref<Node>>& squares) {
+        const Klocek& block = *control().Target;
+        for (const Ref<Node>& pivot : squares) {
+            const bool fits = std::ranges::all_of(block.Boxes, [&](const Ref<Box>& box) {
+                const Vec2 key = gridKey(pivot->position() + box->node().position() - block.node().position());
+                return std::ranges::any_of(squares, [&](const Ref<Node>& square) { return square->position() == key; });
+            });
+            if (fits) return pivot->position();
+        }
+        return std::nullopt;
+    }
+
+    void followStep() {
+        const TutorialBudowanie& tutorial = *TutorialBudowanie::instance;
+        const auto& squares = tutorial.KlockiDoWlaczenia.at(static_cast<std::size_t>(tutorial.Krok))->PozKwadrawty;
+        wait(0.4f);
+        for (int taps = 0; taps < 3 && !placeCovering(squares); ++taps) tap();
+        ASSERT_TRUE(placeCovering(squares)) << "step " << tutorial.Krok << " does not fit the block dealt";
+        carryTo(*placeCovering(squares) + Vec2{0.1f, 0.2f});
+        ASSERT_TRUE(waitUntilPlaced());
+    }
+
+    void startTutorial() {
+        launch();
+        press("start");
+        ASSERT_TRUE(waitUntil(15, [] { return static_cast<bool>(TutorialBudowanie::instance); }));
+    }
+
+    void dropAt(int column) {
+        ASSERT_TRUE(waitForBlock());
+        wait(0.1f);
+        carryTo(centreOf(column, 1));
+        ASSERT_TRUE(waitUntilPlaced());
+    }
+};
+
+TEST_F(Building, TheTutorialIsFollowedToItsEndByTouch) {
+    startTutorial();
+    wait(5);
+    EXPECT_TRUE(shows("The king needs a castle"));
+    EXPECT_TRUE(shows("to turn a block"));
+
+    const Ref<Klocek> first = control().Target;
+    carryTo(centreOf(1, 1));
+    wait(1.5f);
+    EXPECT_EQ(control().Target, first) << "a block off its squares comes back";
+    EXPECT_GT(first->node().position().y, 4);
+
+    while (!TutorialBudowanie::instance->KoniecTutoriala) ASSERT_NO_FATAL_FAILURE(followStep());
+    EXPECT_EQ(timesLogged("Rozpoczunam dekoracje wnetrz"), 1);
+    EXPECT_TRUE(world().cellAt(helper().KrolWGrze.at(0)->position())->BedzieDekorowany) << "the king is walled in";
+
+    for (const int column : {1, 16, 1, 16, 1, 16}) dropAt(column);
+    wait(1);
+    EXPECT_TRUE(shows("Now for your people"));
+    EXPECT_FALSE(GameMenager::instance->MoznaZaczacSpamowacFale);
+    for (const int column : {3, 9, 10}) dropAt(column);
+    EXPECT_TRUE(GameMenager::instance->MoznaZaczacSpamowacFale);
+    wait(12);
+    EXPECT_FALSE(shows("Now for your people"));
+}
+
+TEST_F(Building, TheTutorialLetsAConsumedBlockGoAndWaitsForTheNext) {
+    startTutorial();
+    touch("down", {0, 3});
+    control().Target->ZniszczKlocek();
+    wait(6);
+    EXPECT_FALSE(shows("Now for your people"));
+    lift();
+    EXPECT_TRUE(control().isSteering());
+    EXPECT_EQ(TutorialBudowanie::instance->Krok, 0);
+}
+
+TEST_F(Building, TheTutorialsSquaresGoWithItsCard) {
+    startTutorial();
+    wait(1);
+    const Ref<Node> squares = TutorialBudowanie::instance->overlay;
+    press("pause");
+    press("resume");
+    wait(1);
+    EXPECT_FALSE(squares);
+    dropAt(1);
+}
+
+TEST_F(Building, TheBallroomGuideMovesOnAtEachTouch) {
+    launch();
+    GameMenager::instance->UsunZespKarte();
+    instantiate(GameMenager::instance->Tutorial2, GameMenager::instance->Panel_Menu);
+    wait(2);
+    EXPECT_TRUE(shows("Welcome to the ballroom"));
+    tap();
+    wait(2);
+    EXPECT_TRUE(shows("They pay rent"));
+    EXPECT_FALSE(DataCr::instance->LoadBool("TutWSali"));
+    tap();
+    EXPECT_TRUE(DataCr::instance->LoadBool("TutWSali"));
+}
+
+TEST_F(Building, LaterLevelsOfOneRunAllStartAndBuildAlike) {
+    startLevel(2);
+    for (int level = 0; level < countOf(startSets()); ++level) {
+        SCOPED_TRACE(playerData().Stage);
+        ASSERT_TRUE(waitForBlock());
+        EXPECT_EQ(countOf(helper().Targets), 1);
+        const int ruin = countOf(world().BoxeLista);
+        EXPECT_EQ(ruin, countOf(GameMenager::instance->Smietnik->getAllInChildren<ZesKlockowNaStart>()
+                                    .at(0)
+                                    ->node()
+                                    .getAllInChildren<Box>()));
+
+        const int boxes = countOf(control().Target->Boxes);
+        tap();
+        dropAt(1);
+        EXPECT_EQ(countOf(world().BoxeLista), ruin + boxes);
+        EXPECT_TRUE(control().isSteering());
+
+        GameMenager::instance->BtnExitGame();
+        wait(1);
+        EXPECT_THAT(world().BoxeLista, testing::IsEmpty());
+        EXPECT_THAT(helper().Boxes, testing::IsEmpty());
+        ++playerData().Stage;
+        GameMenager::instance->NextMenuKarta();
+        press("start");
+    }
+}
+
+}  // namespace
+}  // namespace oakhallow
