@@ -85,6 +85,7 @@ TEST_F(BlockSupply, TheWavesStartWithTwoBlocksLeftOrAfterTwoMinutes) {
     EXPECT_FALSE(game().MoznaZaczacSpamowacFale);
     wait(4);
     EXPECT_TRUE(game().MoznaZaczacSpamowacFale);
+    run("up");
 
     startLevel(3);
     waitForBlock();

@@ -88,9 +88,9 @@ SpamerKlockow& addBlockSupply(Node& world) {
 void addCanvasPool(Node& root, const std::string& name, const std::string& tag, CanvasOrder order) {
     Node& canvas = addCanvas(root, name + " canvas", order);
     canvas.get<Canvas>()->takesTouches = false;
-    Node& pool = ui::box(canvas, name);
+    Node& pool = Pool::create(name, canvas)->node();
+    ui::place(pool);
     pool.tag = tag;
-    pool.add<Pool>();
 }
 
 void addPools(Node& root) {
