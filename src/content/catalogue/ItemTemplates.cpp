@@ -3,6 +3,7 @@
 #include "content/castle/Blocks.h"
 #include "content/characters/Characters.h"
 #include "content/combat/CombatBlocks.h"
+#include "content/hud/Icons.h"
 #include "content/units/Fighters.h"
 #include "data/ConsumbleInLevel.h"
 #include "data/StoreItem.h"
@@ -28,6 +29,9 @@ Ref<Node> blockOf(const StoreItem& item) {
 
 void giveTemplates(StoreItem& item) {
     item.PrefabKlocek = blockOf(item);
+    // Walls share a scale, so that the size of their boxes does not change from icon to icon.
+    item.JakiRodzaj == StoreItem::Rodzaj::MatBudowlane ? fitForIcons(*item.PrefabKlocek, 1.7f)
+                                                       : fitForIcons(*item.PrefabKlocek);
     if (ConsumbleInLevel* consumable = item.ConsumbleInLevelOS) {
         consumable->Prefab = item.PrefabKlocek;
         consumable->Ikonka = item.iconTemplate();

@@ -4,6 +4,7 @@
 
 #include "content/characters/Clips.h"
 #include "content/characters/Rigs.h"
+#include "content/hud/Icons.h"
 #include "content/sounds/Sounds.h"
 #include "effects/MySetColor.h"
 #include "flow/LevelSwitches.h"
@@ -29,7 +30,8 @@ struct Build {
 };
 
 constexpr Build person{.rig = rigs::person, .size = {100, 204}, .muzzle = {-80, 0}};
-constexpr Build brute{.rig = rigs::brute, .size = {160, 288}, .muzzle = {-120, 0}, .lyingLift = 30, .thud = Sfx::Impact};
+constexpr Build brute{
+    .rig = rigs::brute, .size = {160, 288}, .muzzle = {-120, 0}, .lyingLift = 30, .thud = Sfx::Impact};
 constexpr Build dragon{.rig = rigs::dragon, .size = {300, 140}, .muzzle = {-100, -12}, .thud = Sfx::Impact};
 constexpr Build cannon{.rig = rigs::cannon, .size = {310, 150}, .muzzle = {-126, 0}, .thud = Sfx::MetalHit};
 constexpr Build catapult{.rig = rigs::catapult, .size = {360, 200}, .muzzle = {0, 170}, .thud = Sfx::WoodHit};
@@ -103,7 +105,8 @@ std::vector<Skin> skinsOf(const Design& design) {
 const Rig& rigOf(const Design& design, rigs::Face face) {
     static std::map<std::pair<Figure, rigs::Face>, Rig> made;
     auto found = made.find({design.figure, face});
-    if (found == made.end()) found = made.insert({{design.figure, face}, design.build.rig(skinsOf(design), face)}).first;
+    if (found == made.end())
+        found = made.insert({{design.figure, face}, design.build.rig(skinsOf(design), face)}).first;
     return found->second;
 }
 
@@ -200,7 +203,10 @@ Ref<Node> corpse(Figure figure) {
 }
 
 Ref<Node> figureIcon(Figure figure) {
-    return makeTemplate(std::string("Icon of ") + designOf(figure).art, [figure](Node& root) { addFigure(root, figure); });
+    return makeTemplate(std::string("Icon of ") + designOf(figure).art, [figure](Node& root) {
+        addFigure(root, figure);
+        fitForIcons(root);
+    });
 }
 
 Skeleton& addGuide(Node& parent) {

@@ -162,6 +162,7 @@ Node& addLevelTitle(GameScene& scene) {
     typing.KtoryLevel = true;
     ExitTextAnimator& leaving = node.add<ExitTextAnimator>();
     leaving.TextAnimP = player;
+    leaving.WylaczPo = 1.4f;
     leaving.Sound = sound(Sfx::Whip);
     scene.game.TextKtoryLewel = node.get<Text>();
     return node;
@@ -212,7 +213,7 @@ void addHud(GameScene& scene) {
     addProducerStrip(scene);
     addTitles(scene);
     addLevelButtons(scene);
-    scene.game.Ui_KlockiPanelInGame = addPowerUpPanel(scene.levelButtons);
+    scene.game.Ui_KlockiPanelInGame = addPowerUpPanel(scene.levelButtons, 2);  // Keeps clear of the ground.
     scene.game.PrefabCoinInGame = siteCoin();
     scene.blockSpawner.spareStartingBlocks = spareStartingBlocks();
     helper().PrefabHitPoints_Red = damageNumber();
@@ -235,11 +236,15 @@ MojeZasobyNaStart& addStartingBlocks(Node& parent) {
     return panel;
 }
 
-Ui_KlockiPanel& addPowerUpPanel(Node& parent) {
-    const Place column{.anchor = anchor::TopLeft, .at = {edge, -270}, .size = {powerUpCell.x, 780}};
+Ui_KlockiPanel& addPowerUpPanel(Node& parent, int columns) {
+    const ui::Grid cells{.cell = powerUpCell,
+                         .spacing = {16, 12},
+                         .columns = columns,
+                         .align = Align::Left,
+                         .vertical = VerticalAlign::Top};
+    const float width = static_cast<float>(columns) * (powerUpCell.x + cells.spacing.x);
     GridLayout& grid =
-        ui::grid(parent, "Power-ups", column,
-                 {.cell = powerUpCell, .spacing = {0, 12}, .columns = 1, .vertical = VerticalAlign::Top});
+        ui::grid(parent, "Power-ups", {.anchor = anchor::TopLeft, .at = {edge, -270}, .size = {width, 780}}, cells);
     Ui_KlockiPanel& panel = grid.node().add<Ui_KlockiPanel>();
     panel.Grid = grid;
     panel.Kontener = grid.node();
