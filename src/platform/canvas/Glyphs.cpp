@@ -16,7 +16,8 @@ namespace oakhallow {
 
 namespace {
 
-constexpr float subpixels = 64;  ///< FreeType counts lengths in 64ths of a pixel.
+constexpr float subpixels = 64;          ///< FreeType counts lengths in 64ths of a pixel.
+constexpr float narrowestBlank = 0.27f;  ///< Outlines would close a narrower gap between words.
 
 FT_Library library() {
     static const FT_Library opened = [] {
@@ -107,6 +108,7 @@ float glyphAdvance(Font font, char32_t letter) {
         FT_Fixed advance = 0;
         FT_Get_Advance(face, indexOf(face, letter), FT_LOAD_NO_SCALE, &advance);
         entry->second = static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+        if (letter == U' ') entry->second = std::max(entry->second, narrowestBlank);
     }
     return entry->second;
 }

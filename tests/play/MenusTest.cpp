@@ -1,0 +1,275 @@
+#include <filesystem>
+#include <fstream>
+
+#include "data/DataCr.h"
+#include "data/StoreItem.h"
+#include "enemies/EnemyWavePack.h"
+#include "flow/GameMenager.h"
+#include "flow/WinBooking.h"
+#include "meta/CoNowegoNaWyspie.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/UiRect.h"
+#include "platform/render/Camera.h"
+#include "shared/MyFunction.h"
+#include "support/Play.h"
+#include "ui/CastlePicture.h"
+#include "ui/LevelMap.h"
+#include "ui/Podstrony.h"
+#include "ui/Settings.h"
+#include "ui/UI_Level_Cell.h"
+
+namespace oakhallow {
+namespace {
+
+class Menus : public Play {
+protected:
+    static GameMenager& game() { return *GameMenager::instance; }
+    static int stored(const std::string& key) { return DataCr::instance->LoadInt(key); }
+
+    /// Starts on a fresh save at that stage, with the calendar out of the way.
+    void launchAt(int stage, int coins = 0) {
+        quit();
+        options.dataDir = scratchFolder(fmt::format("data{}", ++saves_));
+        launch([=](PlayerData& record) {
+            record.Stage = stage;
+            record.TotalCoins = coins;
+            DataCr::instance->SaveInt("currentRewardsIndex", 14);
+        });
+    }
+
+    /// Plays the level as far as its end card, skipping the fight.
+    void finishLevel(bool won, int coins = 0) {
+        press("start");
+        wait(0.5f);
+        playerData().TotalCoins += coins;
+        if (won) game().GameWin();
+        game().SetMyGameState(GameState::WyjdzZGameplaju);
+        wait(0.1f);
+    }
+
+    void skipCards() {
+        while (state() != "Menu" && !HasFailure()) {
+            run("tap 640 200");
+            press("next");
+        }
+    }
+
+    void swipeMap(int pixels) {
+        run("down 640 300");
+        run(fmt::format("move {} 300", 640 + pixels));
+        wait(0.5f);
+        run("up");
+        wait(0.6f);
+    }
+
+    static Ref<UI_Level_Cell> island(int level) {
+        for (const Ref<UI_Level_Cell>& cell : sceneRoot().getAllInChildren<UI_Level_Cell>()) {
+            if (cell->JakimLevelemJestem == level) return cell;
+        }
+        return {};
+    }
+
+private:
+    int saves_ = 0;
+};
+
+TEST_F(Menus, OnlyTheCurrentIslandCanBeStartedAndANewGameHasItsPagesLocked) {
+    launchAt(1);
+    EXPECT_TRUE(canPress("start"));
+    for (const char* locked : {"walls", "defences", "units", "power-ups", "ballroom"})
+        EXPECT_FALSE(canPress(locked)) << locked;
+
+    swipeMap(-350);
+    EXPECT_EQ(UI_MyScrollerMap::instancja->scrollView->context.SelectedIndex, 1);
+    EXPECT_FALSE(canPress("start"));
+    press("map");
+    wait(0.6f);
+    EXPECT_TRUE(canPress("start"));
+}
+
+TEST_F(Menus, AWinIsBookedOnceWhateverCutsTheShowShort) {
+    launchAt(2);
+    StoreItem* const powerUp = helper().ST_PowerUps.front();
+    const int stage = powerUp->DostepnyOdLewelu;
+    const std::function<void()> interruptions[] = {
+        [] {},
+        [this] {
+            press("coin-store");
+            run("back");
+        },
+        [] { Payouts::settleAll(); },
+        [this] { launch(); },
+    };
+    for (std::size_t kind = 0; kind < std::size(interruptions); ++kind) {
+        for (float moment : {0.0f, 1.8f, 2.7f}) {
+            SCOPED_TRACE(fmt::format("interruption {} after {} s", kind, moment));
+            launchAt(stage - 1);
+            const int reports = timesLogged("levelCompleted");
+            finishLevel(true);
+            skipCards();
+            wait(moment);
+            interruptions[kind]();
+            wait(5);
+            EXPECT_EQ(playerData().Stage, stage);
+            EXPECT_EQ(playerData().ConsumbleOnLevel.valueOr(powerUp->itemName), 1);
+            EXPECT_EQ(timesLogged("levelCompleted"), reports + 1);
+
+            finishLevel(false);
+            EXPECT_EQ(state(), "GameOverPage");
+        }
+    }
+}
+
+TEST_F(Menus, AnIslandsChestSurvivesAnotherCardAndIsNotShownAgain) {
+    launchAt(2);
+    int stage = 3;
+    while (!WinBooking::chestOnIsland(stage)) ++stage;
+    launchAt(stage - 1);
+    EXPECT_EQ(island(stage)->CoNowegoNaWyspieSkr->SkrzyniaZNagroda.size(), 1u);
+    finishLevel(true);
+    skipCards();
+    press("coin-store");
+    run("back");
+    ASSERT_TRUE(waitUntil(2, [] { return static_cast<bool>(game().StronaZeSkrzynia); }));
+
+    game().CloseCheest();
+    press("settings");
+    press("back");
+    wait(2);
+    EXPECT_FALSE(game().StronaZeSkrzynia);
+    EXPECT_TRUE(island(stage)->CoNowegoNaWyspieSkr->SkrzyniaZNagroda.empty());
+}
+
+TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
+    const std::function<void()> waysOn[] = {
+        [this] { press("next-world"); },
+        [this] {
+            run("back");
+            press("close");
+            press("next-world");
+        },
+        [this] {
+            Payouts::settleAll();
+            press("next-world");
+        },
+        [this] { launch(); },
+    };
+    launchAt(2);
+    const int last = countOf(helper().EnemyWavePack->LevelSetsPack);
+    for (const auto& goOn : waysOn) {
+        launchAt(last);
+        finishLevel(true);
+        skipCards();
+        wait(2.5f);
+        EXPECT_EQ(playerData().Stage, last);
+        goOn();
+        wait(1);
+        EXPECT_EQ(playerData().PoziomTrudnosci, 2);
+        EXPECT_EQ(playerData().Stage, 1);
+        EXPECT_TRUE(shows("World: 2"));
+    }
+}
+
+TEST_F(Menus, LeavingTheEndCardEarlyStillBooksEveryPointAndTheRecord) {
+    for (float moment : {0.0f, 2.6f, 6.0f}) {
+        SCOPED_TRACE(moment);
+        launchAt(2);
+        finishLevel(true, 90);
+        wait(moment);
+        EXPECT_FALSE(shows("New record")) << "the first result is no record";
+        skipCards();
+        EXPECT_EQ(stored("IleJestPunktow"), 90);
+        EXPECT_EQ(stored("Rekord"), 90);
+    }
+}
+
+TEST_F(Menus, ALossKeepsNoRecordButItsCoinsCanBeDoubledOnce) {
+    launchAt(2);
+    finishLevel(false, 6);
+    press("double");
+    wait(2);
+    EXPECT_EQ(playerData().TotalCoins, 12);
+    EXPECT_TRUE(shows("Coins: 12"));
+    EXPECT_FALSE(canPress("double"));
+    EXPECT_EQ(stored("Rekord"), 0);
+}
+
+TEST_F(Menus, AFlyingCoinIsCreditedOnceEvenIfTheGameQuitsUnderIt) {
+    launchAt(2);
+    const auto sendCoins = [] {
+        for (Ref<Node> coin : {helper().CoinUIFlyPref, helper().CoinUIAnimBezDodawaniaMonet}) {
+            helper().SpamUiFlyCoin({0, 0}, helper().CameraUI(), helper().CoinUI(), "CoinUI", coin);
+        }
+    };
+    sendCoins();
+    wait(2);
+    EXPECT_EQ(playerData().TotalCoins, 1);
+    sendCoins();
+    launch();
+    EXPECT_EQ(playerData().TotalCoins, 2);
+}
+
+TEST_F(Menus, AnIslandShowsItsOwnCastleOrElseTheBuiltInOne) {
+    launchAt(3);
+    ZrobScreenZamku::instance->ZapiszScreen(1);
+    std::ofstream(options.dataDir + "/PNG/Zamek_2.png") << "not a picture";
+    launch();
+    LoadZamekImage& first = *island(1)->loadZamekImageSkr;
+    EXPECT_NE(first.image->sprite, first.OryginalImage);
+    EXPECT_EQ(first.image->node().get<UiRect>()->size(), Vec2(400, 225));
+
+    first.CzyWczytany(2);
+    EXPECT_EQ(first.image->sprite, first.OryginalImage);
+    first.CzyWczytany(1);
+    EXPECT_NE(first.image->sprite, first.OryginalImage);
+
+    std::filesystem::remove_all(options.dataDir + "/PNG");
+    std::ofstream(options.dataDir + "/PNG") << "in the way";
+    ZrobScreenZamku::instance->ZapiszScreen(3);
+    EXPECT_EQ(timesLogged("could not be kept"), 1);
+}
+
+TEST_F(Menus, TheFingerLeadsToAPurchaseAndGoesWhenTheCoinsAreSpent) {
+    launchAt(2, 100000);
+    const auto tapUnderFinger = [this] {
+        wait(1.5f);
+        const Ref<Node> finger = Podstrony::instance->PalecTutorialZesp;
+        ASSERT_TRUE(finger && finger->isActive());
+        const Vec2 pixel = helper().CameraUI()->worldToScreen(finger->position());
+        run(fmt::format("tap {} {}", pixel.x, 720 - pixel.y));
+    };
+    for (int taps = 0; taps < 3 && playerData().TotalCoins == 100000; ++taps) tapUnderFinger();
+    EXPECT_LT(playerData().TotalCoins, 100000);
+
+    playerData().TotalCoins = 0;
+    Podstrony::instance->OdswiezStoreItemInAllStore();
+    wait(1.5f);
+    EXPECT_FALSE(Podstrony::instance->PalecTutorialZesp);
+}
+
+TEST_F(Menus, SettingsAndLanguageAreKeptAcrossARestart) {
+    launchAt(2);
+    press("settings");
+    press("music");
+    press("language");
+    press("language-de");
+    run("back");
+    wait(0.5f);
+    EXPECT_EQ(state(), "Setings") << "the back key closes only the window";
+    EXPECT_TRUE(shows("Einstellungen"));
+
+    launch();
+    EXPECT_FALSE(game().Music());
+    EXPECT_TRUE(game().SoundFx());
+    EXPECT_EQ(DataCr::instance->LoadString("Jezyk"), "de");
+    EXPECT_TRUE(shows("Königreich 2"));
+}
+
+TEST(FeedbackMail, NamesAtMostTwentyLettersOfTheSystemAndEscapesThem) {
+    EXPECT_THAT(Panel_Setings::feedbackLink("a&body=x 0123456789ABCDEF"),
+                testing::MatchesRegex(
+                    "mailto:[^?]+\\?subject=Oakhallow[^& ]*a%26body%3Dx%200123456789A%29[^& ]*feedback&body="));
+}
+
+}  // namespace
+}  // namespace oakhallow
