@@ -1,0 +1,247 @@
+#include "content/catalogue/Catalogue.h"
+#include "data/DataCr.h"
+#include "data/StoreItem.h"
+#include "flow/GameMenager.h"
+#include "meta/UI_DanieNagrody.h"
+#include "meta/UI_RewardBar.h"
+#include "shared/MyFunction.h"
+#include "support/Play.h"
+
+namespace oakhallow {
+namespace {
+
+using enum RodzajNagrody;
+
+/// All that a reward can add to, by name.
+using Wealth = std::map<std::string, int>;
+
+std::string nameOf(RodzajNagrody kind, const StoreItem* item) {
+    if (!item) return kind == Coins ? "coins" : "gems";
+    return item->name + (kind == UpgradeToken ? " tokens" : "");
+}
+
+Wealth wealth() {
+    Wealth all{{"coins", playerData().TotalCoins}, {"gems", playerData().TotalGems}};
+    for (const StoreItem* item : helper().AllStoreItems) {
+        const auto& stock = playerData().ConsumbleOnLevel;
+        all[nameOf(Jednostki, item)] = item->IleTegoMam + (stock.contains(item->itemName) ? stock.at(item->itemName) : 0);
+        all[nameOf(UpgradeToken, item)] = item->TokenyUpgrade;
+    }
+    return all;
+}
+
+Wealth plus(Wealth all, const Rewards& rewards) {
+    for (const NagrodaClass& reward : rewards) all[nameOf(reward.RodzajNagrody, reward.StoreItem)] += reward.Ile;
+    return all;
+}
+
+class RewardsTest : public Play {
+protected:
+    static GameMenager& game() { return *GameMenager::instance; }
+    static Rewards inChest() { return game().StronaZeSkrzynia->get<UI_DanieNagrody>()->Nagrody; }
+
+    void launchWithGems(int gems) {
+        launch([gems](PlayerData& record) {
+            record.Stage = 5;
+            record.TotalGems = gems;
+        });
+    }
+
+    void knock(int times) {
+        for (int i = 0; i < times; ++i) {
+            run("tap 640 400");
+            wait(0.2f);
+        }
+    }
+
+    bool chestCloses() {
+        return waitUntil(10, [] { return !game().StronaZeSkrzynia; });
+    }
+
+    /// Restarts with so many days claimed, the last of them so long ago.
+    void launchOnDay(int claimed, std::chrono::minutes ago) {
+        launch([&](PlayerData& record) {
+            record.Stage = 5;
+            DataCr::instance->SaveInt("currentRewardsIndex", claimed);
+            DataCr::instance->SaveDateTime("lastLoginDate", Clock::localNow() - ago);
+        });
+    }
+
+    bool calendarOpens() {
+        return waitUntil(3, [] { return game().MyGameStateT == GameState::DailyRwards; });
+    }
+};
+
+TEST_F(RewardsTest, AChestsContentsArriveOnceWheneverThePlayerLeaves) {
+    launchWithGems(0);
+    const std::function<void()> steps[] = {
+        [&] { knock(2); },  [&] { knock(1); }, [&] { wait(1.9f); },  [&] { press("claim"); },
+        [&] { wait(0.5f); }, [&] { wait(0.6f); }, [&] { wait(5); },
+    };
+    std::set<RodzajNagrody> kinds;
+    for (int round = 0; round < 21; ++round) {
+        Random::seed(round);
+        round % 4 == 3 ? game().OpenEpicCheest() : game().OpenCommonCheest(true);
+        for (const NagrodaClass& reward : inChest()) kinds.insert(reward.RodzajNagrody);
+        const Wealth expected = plus(wealth(), inChest());
+
+        for (int step = 0; step < countOf(steps); ++step) {
+            steps[step]();
+            if (step != round % countOf(steps)) continue;
+            if (round < 14) break;
+            notifyBackground();  // The last rounds come back and play on.
+        }
+        launch();
+        ASSERT_EQ(wealth(), expected) << "round " << round;
+    }
+    EXPECT_EQ(countOf(kinds), 4);
+}
+
+TEST_F(RewardsTest, TheThirdTapOpensAndTheBackKeyOnlyClaims) {
+    launchWithGems(0);
+    game().OpenRarCheest();
+    knock(2);
+    run("back");
+    wait(4);
+    EXPECT_FALSE(canPress("claim"));
+    knock(1);
+    ASSERT_TRUE(waitUntil(4, [&] { return canPress("claim"); }));
+    EXPECT_FALSE(canPress("buy-another"));
+    run("back");
+    EXPECT_TRUE(chestCloses());
+    EXPECT_FALSE(game().ZespOkno);
+    EXPECT_TRUE(waitUntil(2, [&] { return canPress("start"); }));
+}
+
+TEST_F(RewardsTest, AnotherChestCostsNineteenGemsAndIsNotLostByQuitting) {
+    launchWithGems(18);
+    game().OpenCommonCheest(true);
+    const Ref<Node> screen = game().StronaZeSkrzynia;
+    knock(3);
+    press("buy-another");
+    wait(0.5f);
+    EXPECT_EQ(playerData().TotalGems, 18);
+
+    playerData().TotalGems = 19;
+    press("buy-another");
+    wait(0.1f);
+    EXPECT_EQ(savedRecord().TotalGems, 0);
+    ASSERT_TRUE(waitUntil(10, [&] { return !screen; }));
+    knock(3);
+    ASSERT_TRUE(waitUntil(4, [&] { return canPress("claim"); }));
+    EXPECT_FALSE(canPress("buy-another"));
+    press("claim");
+    ASSERT_TRUE(chestCloses());
+    wait(3);
+
+    playerData().TotalGems = 19;
+    game().OpenCommonCheest(true);
+    Wealth withoutTheBoughtChest = plus(wealth(), inChest());
+    withoutTheBoughtChest["gems"] -= 19;
+    knock(3);
+    press("buy-another");
+    wait(0.1f);
+    launch();
+    EXPECT_GT(wealth(), withoutTheBoughtChest);
+}
+
+TEST_F(RewardsTest, DrawsMergeAndOfferOnlyWhatIsOfUse) {
+    launchWithGems(0);
+    StoreItem* king = storeItem(ItemsName::Residents1);
+    StoreItem* wall = storeItem(ItemsName::Wall1);
+    const Rewards drawn{{Jednostki, wall, 1}, {Gems, nullptr, 15}, {Jednostki, wall, 1}, {Coins, nullptr, 250}, {Jednostki, wall, 1}};
+    EXPECT_EQ(ChestDraw::JesliNagrodaTaSamaToSumujeje(drawn), (Rewards{{Jednostki, wall, 3}, {Gems, nullptr, 15}, {Coins, nullptr, 250}}));
+
+    EXPECT_THAT(ChestDraw::ListaObiektowKtoreWymagajaTookenaDoUpgraduiSaOdblokowane(), testing::ElementsAre(king));
+    grant({UpgradeToken, king, king->TokenyUpgradeMax});
+    for (int draw = 0; draw < 200; ++draw) {
+        const NagrodaClass reward = ChestDraw::AbloMalyCoinPackAlboJednostkaAlboUpgrade();
+        ASSERT_NE(reward.RodzajNagrody, UpgradeToken);
+        ASSERT_TRUE(!reward.StoreItem || reward.StoreItem->IsUnlocked);
+    }
+
+    helper().ST_CastleDefence = helper().ST_CombatUnits = helper().ST_PowerUps = {};
+    EXPECT_EQ(ChestDraw::WybranieNagrodEEpicSkrzynia(), (Rewards{{Coins, nullptr, 400}}));
+}
+
+TEST_F(RewardsTest, TheCalendarOpensOnlyWhenADayIsDueAndTheMenuIsIdle) {
+    using namespace std::chrono_literals;
+    launch();
+    EXPECT_FALSE(calendarOpens());
+    EXPECT_TRUE(savedRecord().DateTimeDict.contains("lastLoginDate"));
+
+    launchOnDay(3, 19h + 59min);
+    EXPECT_FALSE(calendarOpens());
+    launchOnDay(14, 100h);
+    EXPECT_FALSE(calendarOpens());
+    launchOnDay(3, 20h + 1min);
+    EXPECT_TRUE(calendarOpens());
+
+    game().NextMenuKarta();
+    game().OpenRarCheest();
+    game().Zesp_Karta->setActive(true);
+    EXPECT_FALSE(calendarOpens());
+}
+
+TEST_F(RewardsTest, EachDayIsGrantedOnceWhetherOrNotThePlayerWaits) {
+    using namespace std::chrono_literals;
+    using enum ItemsName;
+    const std::pair<int, NagrodaClass> days[] = {
+        {0, {Gems, nullptr, 15}}, {5, {Jednostki, storeItem(PowerUps1), 2}}, {7, {Jednostki, storeItem(Units2), 1}}, {8, {Coins, nullptr, 700}}};
+    for (const auto& [day, reward] : days) {
+        for (float patience : {0.05f, 4.f}) {
+            launchOnDay(day, 50h);
+            const Wealth expected = plus(wealth(), {reward});
+            ASSERT_TRUE(calendarOpens());
+            press("claim");
+            wait(patience);
+            EXPECT_EQ(state(), patience > 1 ? "Menu" : "DailyRwards");
+            launch();
+            EXPECT_FALSE(calendarOpens());
+            EXPECT_EQ(wealth(), expected) << "day " << day + 1;
+            EXPECT_EQ(DataCr::instance->LoadInt("currentRewardsIndex"), day + 1);
+        }
+    }
+
+    launchOnDay(6, 50h);
+    const Wealth before = wealth();
+    press("claim");
+    wait(0.5f);
+    EXPECT_EQ(state(), "Menu");
+    EXPECT_EQ(wealth(), before);
+    const Wealth expected = plus(before, inChest());
+    launch();
+    EXPECT_EQ(wealth(), expected);
+}
+
+TEST_F(RewardsTest, AFullRewardBarWaitsInTheMenuAndGivesOneChest) {
+    launch([](PlayerData& record) {
+        record.Stage = 5;
+        UI_RewardBar::bookPoints(250);
+    });
+    const Ref<UI_RewardBar> bar = game().RewardBarZesp;
+    EXPECT_EQ(bar->IleJestPunktow, 50);
+    EXPECT_EQ(bar->IlePotrzebaPunktow, 220);
+
+    const Wealth before = wealth();
+    wait(1);
+    press("take");
+    wait(0.05f);
+    game().UsunRewardBar();  // Leaving the page must not cancel the chest.
+    ASSERT_TRUE(waitUntil(3, [] { return static_cast<bool>(game().StronaZeSkrzynia); }));
+    const Wealth expected = plus(before, inChest());
+    launch();
+    EXPECT_EQ(wealth(), expected);
+    EXPECT_FALSE(game().RewardBarZesp);
+
+    launch([](PlayerData&) { UI_RewardBar::bookPoints(220); });
+    wait(1);
+    press("take");
+    wait(0.05f);
+    launch();
+    EXPECT_GT(wealth(), expected);
+    EXPECT_FALSE(game().RewardBarZesp);
+}
+
+}  // namespace
+}  // namespace oakhallow
