@@ -5,6 +5,8 @@
 #include "combat/DamageDealer.h"
 #include "combat/Rycerz.h"
 #include "content/units/Roster.h"
+#include "enemies/SpamerWrogow.h"
+#include "flow/GameMenager.h"
 #include "platform/ai/BehaviourTree.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
@@ -17,6 +19,8 @@ protected:
     void SetUp() override {
         startLevel(2);
         ASSERT_TRUE(waitUntil(20, [] { return Sterowanie::instance->jestTarget; }));
+        SpamerWrogow::instance->node().setActive(false);
+        GameMenager::instance->MoznaZaczacSpamowacFale = false;
         SpamerKlockow::instance->stopRoutines();
         SpamerKlockow::instance->Reset();
         Sterowanie::instance->ZakonczSpamowanie();
