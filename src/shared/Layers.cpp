@@ -6,8 +6,8 @@ namespace oakhallow {
 
 void installLayerMatrix() {
     using namespace Layer;
-    constexpr LayerMask units = Mask::Enemies | Mask::Defenders;
-    constexpr LayerMask shotTargets = Mask::Terrain | units | maskOf(Loose, Ladder);
+    // Units meet neither each other nor their own side's blows, so a crowd costs no more than its members.
+    constexpr LayerMask inTheWay = Mask::Terrain | maskOf(Loose, Ladder);
 
     Physics::setLayerMatrix({
         {Ground, maskOf(SteeredGhost)},
@@ -23,8 +23,8 @@ void installLayerMatrix() {
         {Ladder, Mask::Terrain},
         {Treasure, Mask::Terrain},
         {Ball, Mask::Terrain},
-        {PlayerShot, shotTargets},
-        {EnemyShot, shotTargets},
+        {PlayerShot, inTheWay | Mask::Enemies},
+        {EnemyShot, inTheWay | Mask::Defenders},
         {Sensor, Mask::Crushable},
     });
 }

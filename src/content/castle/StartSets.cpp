@@ -81,7 +81,7 @@ Ref<Part> tutorialStartSet() {
     // Three cells narrower than the site, which leaves it a single column to start in.
     // clang-format off
     return startSet("Tutorial ruin", {".....s..........",
-                                      ".....s.K.T.s...."});
+                                      ".....b.K.T.b...."});
     // clang-format on
 }
 

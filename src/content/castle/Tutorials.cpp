@@ -59,8 +59,8 @@ TutorialManager& addGuideCorner(Node& root, float scale, float speechWidth) {
     TutorialManager& guide = root.add<TutorialManager>();
     guide.SkelAnim = addGuide(stand);
     guide.SkelAnim->node().setActive(false);
-    guide.oknoTut =
-        addSpeech(root, {.anchor = anchor::BottomLeft, .at = {64, 620 * scale + 50}}, "tutorial/speech", speechWidth);
+    Node& overhead = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = {64, 620 * scale + 50}});
+    guide.oknoTut = addSpeech(overhead, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
     guide.oknoTut->node().setLocalScale(0);
     return guide;
 }
@@ -71,6 +71,8 @@ Ref<Node> buildingTutorial() {
     return makeTemplate("Building tutorial", [](Node& root) {
         constexpr float speechWidth = 440;
         TutorialManager& guide = addGuideCorner(root, 0.62f, speechWidth);
+        // On an upright screen the place over his head is the castle's.
+        ui::whenUpright(*guide.oknoTut->node().parent(), {.anchor = anchor::BottomLeft, .at = {360, 240}});
         guide.oknoTut2 = addSpeech(root, {.anchor = anchor::TopRight, .at = {-64, -320}}, "tutorial/note", speechWidth);
         addSteps(root.add<TutorialBudowanie>());
     });

@@ -138,5 +138,16 @@ TEST_F(Building, LaterLevelsOfOneRunAllStartAndBuildAlike) {
     }
 }
 
+TEST_F(Building, TheRoofCrownsAWonLevelAndEndsIt) {
+    startLevel(2);
+    ASSERT_TRUE(waitForBlock());
+    wait(1.5f);
+    GameMenager::instance->GameWin();
+    dropAt(1);
+    dropAt(16);
+    EXPECT_TRUE(boxAt(16, 1).MojKlocek->node().get<KlocekEnd>());
+    EXPECT_TRUE(waitUntil(15, [this] { return state() == "VictoryPage"; }));
+}
+
 }  // namespace
 }  // namespace oakhallow
