@@ -100,8 +100,9 @@ Routine UI_KlockiDoZesp::GridReset() {
 void UI_KlockiDoZesp::SetTloNaStart() {
     PokazujTylkoTrzy = false;
     killTweens(UITlo);
+    killTweens(UITlo->node());
     UITlo->node().setActive(true);
-    UITlo->setPlace(expandedPlace);
+    UITlo->node().setPosition(openingPlace->position());
     UITlo->setWidth(expandedWidth);
     PanetlGrid1->align = Align::Centre;
     PanetlGrid1->setEnabled(true);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/canvas/UiRect.h"
+#include "platform/core/Math.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
@@ -12,6 +12,7 @@ class AudioEvent_;
 class GridLayout;
 class Ikonka;
 class StoreItem;
+class UiRect;
 
 /// The strip that shows the blocks waiting in the queue: a dozen of them when a level starts, then the first four.
 class UI_KlockiDoZesp : public Component {
@@ -24,7 +25,7 @@ public:
     Ref<Node> IkonkaTloPrefab;             ///< The template of an icon's frame.
     Ref<GridLayout> PanetlGrid1;           ///< Holds the icons.
     Ref<UiRect> UITlo;                     ///< The strip's background.
-    Place expandedPlace;                   ///< Where it lies during the opening show.
+    Ref<Node> openingPlace;                ///< Where it lies during the opening show.
     Ref<UiRect> Rog;                       ///< Where the background goes after the opening show.
     Ref<Node> Kropeczki;                   ///< The dots that stand for blocks not shown.
     AudioEvent_* SoundZwijania = nullptr;  ///< The sound of collapsing.

@@ -28,6 +28,7 @@ namespace {
 constexpr float edge = 20;  ///< Between the screen's edge and what stands at it.
 constexpr Vec2 startingBlockCell{112, 104};
 constexpr Vec2 powerUpCell{116, 116};
+constexpr Vec2 powerUpSpacing{16, 12};
 constexpr Vec2 producerCell{104, 104};
 
 /// An icon frame whose picture keeps clear of its rim.
@@ -49,11 +50,14 @@ void addQueueStrip(GameScene& scene) {
     UI_KlockiDoZesp& strip = node.add<UI_KlockiDoZesp>();
     strip.IkonkaTloPrefab = paddedIcon("Queue icon", cell, 4);
     strip.SoundZwijania = sound(Sfx::WhipBig);
-    strip.expandedPlace = {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -330}, .size = {1020, height}};
+    Node& opening = ui::box(node, "Opening place", {.anchor = anchor::Top, .at = {45, -205}});
+    ui::whenUpright(opening, {.anchor = anchor::Top, .at = {0, -340}});
+    strip.openingPlace = opening;
     strip.Rog = ui::box(node, "Corner", {.anchor = anchor::centredOn(0, 1), .at = {edge + 175, -12 - height / 2}})
                     .get<UiRect>();
 
-    Node& background = ui::image(node, "panel-parchment", strip.expandedPlace).node();
+    Node& background =
+        ui::image(node, "panel-parchment", {.anchor = anchor::centredOn(0, 1), .size = {0, height}}).node();
     strip.UITlo = background.get<UiRect>();
     Node& slots = ui::box(background, "Slots", fill(15, 8, 15, 20));
     strip.PanetlGrid1 = ui::grid(slots, "Icons", fill(), {.cell = cell, .rows = 1});
@@ -96,6 +100,17 @@ Ref<Node> powerUpButton() {
         button.EfektPartikleGdyOdblokowany = sparkles.node();
         sparkles.node().setActive(false);
     });
+}
+
+Vec2 powerUpArea(int columns, int rows) { return (powerUpCell + powerUpSpacing) * Vec2{columns, rows}; }
+
+/// In a level they keep clear of the fighting: up in the sky, or down in the earth of an upright screen.
+void addLevelPowerUps(GameScene& scene) {
+    Ui_KlockiPanel& panel = addPowerUpPanel(scene.levelButtons);
+    panel.node().get<UiRect>()->setSize(powerUpArea(2, 3));
+    ui::whenUpright(panel.node(), {.anchor = anchor::BottomLeft, .at = {2 * edge, 160}, .size = powerUpArea(6, 1)},
+                    1.25f);
+    scene.game.Ui_KlockiPanelInGame = panel;
 }
 
 Ref<Node> producerIcon() {
@@ -150,6 +165,7 @@ void addLevelAndWaveNumbers(Node& canvas) {
 /// Large letters across the sky that are typed in and blown away.
 TextPlayer& addBanner(Node& parent, Color color, float height) {
     Text& text = ui::title(parent, {.at = {0, height}, .size = {1000, 170}}, {.size = 130, .color = color});
+    ui::whenUpright(text.node(), {.at = {0, height + 350}, .size = {1000, 170}});
     return text.node().add<TextPlayer>();
 }
 
@@ -213,7 +229,7 @@ void addHud(GameScene& scene) {
     addProducerStrip(scene);
     addTitles(scene);
     addLevelButtons(scene);
-    scene.game.Ui_KlockiPanelInGame = addPowerUpPanel(scene.levelButtons, 2);  // Keeps clear of the ground.
+    addLevelPowerUps(scene);
     scene.game.PrefabCoinInGame = siteCoin();
     scene.blockSpawner.spareStartingBlocks = spareStartingBlocks();
     helper().PrefabHitPoints_Red = damageNumber();
@@ -236,15 +252,10 @@ MojeZasobyNaStart& addStartingBlocks(Node& parent) {
     return panel;
 }
 
-Ui_KlockiPanel& addPowerUpPanel(Node& parent, int columns) {
-    const ui::Grid cells{.cell = powerUpCell,
-                         .spacing = {16, 12},
-                         .columns = columns,
-                         .align = Align::Left,
-                         .vertical = VerticalAlign::Top};
-    const float width = static_cast<float>(columns) * (powerUpCell.x + cells.spacing.x);
-    GridLayout& grid =
-        ui::grid(parent, "Power-ups", {.anchor = anchor::TopLeft, .at = {edge, -270}, .size = {width, 780}}, cells);
+Ui_KlockiPanel& addPowerUpPanel(Node& parent) {
+    GridLayout& grid = ui::grid(
+        parent, "Power-ups", {.anchor = anchor::TopLeft, .at = {edge, -270}, .size = powerUpArea(1, 6)},
+        {.cell = powerUpCell, .spacing = powerUpSpacing, .align = Align::Left, .vertical = VerticalAlign::Top});
     Ui_KlockiPanel& panel = grid.node().add<Ui_KlockiPanel>();
     panel.Grid = grid;
     panel.Kontener = grid.node();

@@ -15,8 +15,8 @@ void addHud(GameScene& scene);
 /// Adds the row of a level's starting blocks with their counts: 1000 by 170 units, in the middle of `parent`.
 MojeZasobyNaStart& addStartingBlocks(Node& parent);
 
-/// Adds the player's power-ups at the left edge of `parent`.
-Ui_KlockiPanel& addPowerUpPanel(Node& parent, int columns = 1);
+/// Adds a column of the player's power-ups at the left edge of `parent`.
+Ui_KlockiPanel& addPowerUpPanel(Node& parent);
 
 /// Templates for the pool "GUI": a floating damage number, and a generator's round progress bar.
 Ref<Node> damageNumber();
