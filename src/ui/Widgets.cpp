@@ -12,19 +12,19 @@
 namespace oakhallow {
 
 void ButtonScaleOnPress::onStart() {
-    initialScale_ = node().localScale();
-    button_ = node().get<Button>();
+    initialScale = node().localScale();
+    button = node().get<Button>();
 }
 
 void ButtonScaleOnPress::onPointerDown() {
-    if (!scaling_) initialScale_ = node().localScale();
-    scaleTo(initialScale_ * pressScale);
+    if (!scaling_) initialScale = node().localScale();
+    scaleTo(initialScale * pressScale);
 }
 
-void ButtonScaleOnPress::onPointerUp() { scaleTo(initialScale_); }
+void ButtonScaleOnPress::onPointerUp() { scaleTo(initialScale); }
 
 void ButtonScaleOnPress::scaleTo(Vec2 scale) {
-    if (!button_ || !button_->interactable) return;
+    if (!button || !button->interactable) return;
     scaling_.kill();
     scaling_ = tweenScale(node(), scale, duration).realTime();
 }
@@ -61,12 +61,15 @@ void TextFormatowanieOkna::FormatujOkno() {
     Text->node().get<UiRect>()->setHeight(std::min(Text->preferredHeight(), maxHeight));
 }
 
-void UI_Move_obiekt::MoveObiektUIToOtherObiektUI(float duration, Ref<Node> moved, Ref<Node> from, Ref<Node> to,
-                                                 std::function<void()> onArrival) {
-    ScreenPozAnim = canvasToScreen(from->position());
-    const Tween move = tweenField(this, &UI_Move_obiekt::ScreenPozAnim, canvasToScreen(to->position()), duration);
-    move.ease(Ease::InOutQuad).onUpdate(moved, [this, moved] { moved->setPosition(screenToCanvas(ScreenPozAnim)); });
-    if (onArrival) move.onComplete(this, std::move(onArrival));
+void UI_Move_obiekt::MoveObiektUIToOtherObiektUI(float duration, Ref<Node> TargetToAnim, Ref<Node> UIObiektPoz1,
+                                                 Ref<Node> UIObiektPoz2, std::function<void()> NaKoniecAnimacji) {
+    ScreenPozAnim = canvasToScreen(UIObiektPoz1->position());
+    const Tween move =
+        tweenField(this, &UI_Move_obiekt::ScreenPozAnim, canvasToScreen(UIObiektPoz2->position()), duration);
+    move.ease(Ease::InOutQuad).onUpdate(TargetToAnim, [this, TargetToAnim] {
+        TargetToAnim->setPosition(screenToCanvas(ScreenPozAnim));
+    });
+    if (NaKoniecAnimacji) move.onComplete(this, std::move(NaKoniecAnimacji));
 }
 
 void WlaczyWylaczObiekt::onEnable() {

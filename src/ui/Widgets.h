@@ -18,6 +18,8 @@ class ButtonScaleOnPress : public Component, public PressHandler {
 public:
     float pressScale = 0.9f;
     float duration = 0.1f;
+    Vec2 initialScale{1, 1};  ///< The scale at rest.
+    Ref<Button> button;
 
 private:
     void onStart() override;
@@ -25,8 +27,6 @@ private:
     void onPointerUp() override;
     void scaleTo(Vec2 scale);
 
-    Vec2 initialScale_{1, 1};
-    Ref<Button> button_;
     Tween scaling_;
 };
 
@@ -93,8 +93,8 @@ class UI_Move_obiekt : public Component {
 public:
     Vec2 ScreenPozAnim{};  ///< The screen point reached.
 
-    void MoveObiektUIToOtherObiektUI(float duration, Ref<Node> moved, Ref<Node> from, Ref<Node> to,
-                                     std::function<void()> onArrival);
+    void MoveObiektUIToOtherObiektUI(float duration, Ref<Node> TargetToAnim, Ref<Node> UIObiektPoz1,
+                                     Ref<Node> UIObiektPoz2, std::function<void()> NaKoniecAnimacji);
 };
 
 /// Switches a node off for one frame when enabled, so that it starts afresh.

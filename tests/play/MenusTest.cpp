@@ -7,12 +7,15 @@
 #include "flow/GameMenager.h"
 #include "flow/WinBooking.h"
 #include "meta/CoNowegoNaWyspie.h"
-#include "platform/canvas/Image.h"
+#include "meta/StoreWidgets.h"
+#include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 #include "ui/CastlePicture.h"
+#include "ui/DolneButtony.h"
+#include "ui/EnemyPreview.h"
 #include "ui/LevelMap.h"
 #include "ui/Podstrony.h"
 #include "ui/Settings.h"
@@ -245,6 +248,47 @@ TEST_F(Menus, TheFingerLeadsToAPurchaseAndGoesWhenTheCoinsAreSpent) {
     Podstrony::instance->OdswiezStoreItemInAllStore();
     wait(1.5f);
     EXPECT_FALSE(Podstrony::instance->PalecTutorialZesp);
+}
+
+TEST_F(Menus, TheTaxBadgeNeedsAStoredTimeThatHasRunOut) {
+    launch([](PlayerData&) { DataCr::instance->SaveBool("SalaBalowaOdblokowana", true); });
+    const auto badgeAfter = [this](float seconds) {
+        run(fmt::format("skip {}", seconds));
+        wait(3.1f);
+        return DolneButtony::instance->AllButtonsDict.at(RodzajPodstrony::SalaBalowa)->DostepnyYelow->node().isActive();
+    };
+    const float period = helper().CoIleMinutPodatek * 60;
+    Clock::setUtcOffset(std::chrono::hours(12));  // A missing time reads as UTC, which here lies far in the past.
+    EXPECT_FALSE(badgeAfter(0));
+    DataCr::instance->SaveDateTime("Podatek", Clock::localNow());
+    EXPECT_FALSE(badgeAfter(period / 2));
+    EXPECT_TRUE(badgeAfter(period / 2));
+}
+
+TEST_F(Menus, TheEnemyPreviewAddsUpEachKindOfAWave) {
+    using enum EnemyDetails::NameEnum;
+    launchAt(2);
+    Wave wave(10);
+    wave.PaczkaWrogowDoFali = {{Rycerz, 3}, {Lucznik, 2}, {Rycerz, 4}};
+    helper().EnemyWavePack->LevelSetsPack.at(0).WavePack = {wave, wave};
+    UI_PanelWrogow::instance->GenerujWrogowNaLewel(0);
+
+    std::vector<std::string> counts;
+    for (const Ref<Text>& text : UI_PanelWrogow::instance->node().getAllInChildren<Text>())
+        counts.push_back(text->text());
+    EXPECT_THAT(counts, testing::ElementsAre("7", "2", "7", "2"));
+}
+
+TEST_F(Menus, PausingDrawsLessOftenOnlyWhileTheCardStays) {
+    startLevel(2);
+    for (float paused : {0.5f, 1.5f}) {
+        press("pause");
+        wait(paused);
+        EXPECT_EQ(Time::targetFrameRate(), paused < 1 ? 60 : 30);
+        press("resume");
+        wait(1.5f);
+        EXPECT_EQ(Time::targetFrameRate(), 60);
+    }
 }
 
 TEST_F(Menus, SettingsAndLanguageAreKeptAcrossARestart) {

@@ -21,21 +21,24 @@ constexpr Vec2 plateSize{440, 590};
 Node& addStage(Node& card) { return ui::box(card, "Stage", {.size = {1080, 1080}}); }
 
 Node& addEmblem(Node& stage, const std::string& picture, const std::string& term, const std::string& ribbon) {
-    Node& emblem = ui::box(stage, term, {.at = {0, 190}});
+    Node& emblem = ui::box(stage, term, {.at = {0, 156}});
     emblem.add<Pulse>().throb = 0.02f;
     ui::image(emblem, picture, {.at = {0, 70}});
     ui::ribbon(emblem, {.at = {0, -126}}, {.term = term, .size = 72}, ribbon);
     return emblem;
 }
 
-void burstWhenShown(Node& parent, Particles kind, float scale) { addParticles(parent, kind, scale).playOnEnable = true; }
+void burstWhenShown(Node& parent, Particles kind, float scale) {
+    addParticles(parent, kind, scale).playOnEnable = true;
+}
 
 Node& addRecordBadge(Node& stage) {
-    Node& badge = ui::box(stage, "Record", {.at = {380, 270}});
+    Node& badge = ui::box(stage, "Record", {.at = {380, 220}});
     badge.setLocalRotation(-12);
     badge.add<Pulse>().sound = sound(Sfx::Applause);
-    ui::image(badge, "star", {.size = {210, 210}});
-    ui::title(badge, {.at = {0, -10}, .size = {270, 150}}, {.term = "NewRecord", .size = 46}).style.wrap = true;
+    ui::image(badge, "star", {.at = {0, 64}, .size = {150, 150}});
+    ui::title(badge, {.at = {0, -50}, .size = {250, 110}}, {.term = "NewRecord", .size = 46, .color = ui::gold})
+        .style.wrap = true;
     badge.setActive(false);
     return badge;
 }
@@ -45,14 +48,16 @@ Ref<Node> unlockedPlate() {
         ui::place(root, {.size = plateSize});
         ui::panel(root, fill());
         ui::panel(root, {.anchor = anchor::Top, .at = {0, -26}, .size = {388, 290}}, ui::Panel::Slot);
-        Node& frame = ui::box(root, "Icon", {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -172}, .size = {250, 250}});
+        Node& frame =
+            ui::box(root, "Icon", {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -172}, .size = {250, 250}});
         Node& shine = ui::rays(frame, fill(-90), ui::white).node();
         burstWhenShown(shine, Particles::Sparkles, 240);
         shine.setActive(false);
         addIconEffects(addIcon(frame)).DodatkowyEfektPart = shine;
 
         Ikonka_Odblokowana& texts = root.add<Ikonka_Odblokowana>();
-        texts.TextTitle = ui::title(root, {.anchor = anchor::Top, .at = {0, -326}, .size = {396, 70}}, {.size = 50, .color = ui::gold});
+        texts.TextTitle = ui::title(root, {.anchor = anchor::Top, .at = {0, -326}, .size = {396, 70}},
+                                    {.size = 50, .color = ui::gold});
         texts.TextDescription = ui::label(root, fill(28, 402, 28, 32), {.size = 32, .vertical = VerticalAlign::Top});
     });
 }
@@ -70,19 +75,22 @@ Ref<Node> endOfLevelCard() {
         addEmblem(addStage(*card.LogoLose), "menus/defeat", "Defeat", "ribbon-red");
 
         card.LogoWin = ui::box(root, "Won");
-        ui::rays(*card.LogoWin, {.at = {0, 220}, .size = {1500, 1500}}, ui::cream);
-        burstWhenShown(addEmblem(addStage(*card.LogoWin), "menus/victory", "Victory", "ribbon-blue"), Particles::Confetti, 420);
+        ui::rays(*card.LogoWin, {.at = {0, 200}, .size = {1500, 1500}}, ui::cream);
+        burstWhenShown(addEmblem(addStage(*card.LogoWin), "menus/victory", "Victory", "ribbon-blue"),
+                       Particles::Confetti, 420);
 
         Node& stage = addStage(root);
         card.RekordObj = addRecordBadge(stage);
         card.TickPisanieAudio = sound(Sfx::Tick);
-        card.TextIleCoinsowZdobyte = ui::title(stage, {.at = {0, -76}, .size = {640, 100}}, {.size = 72}).node().add<TextPlayer>();
+        card.TextIleCoinsowZdobyte =
+            ui::title(stage, {.at = {0, -96}, .size = {640, 100}}, {.size = 72}).node().add<TextPlayer>();
         card.TextIleCoinsowZdobyte->letterShown.bind(card, &Panel_NaKoniecGry::SoundPisanie);
 
         // The reward bar takes the bottom left corner.
         Node& buttons = ui::box(root, "Buttons", {.anchor = anchor::BottomRight, .at = {-260, 120}});
         ui::whenUpright(buttons, {.at = {0, -440}}, 1.2f);
-        Button& twice = ui::button(buttons, "double", {.at = {0, 156}}, {.tone = ui::Tone::Gold, .text = "<sprite name=coins> ×2", .size = 62});
+        Button& twice = ui::button(buttons, "double", {.at = {0, 156}},
+                                   {.tone = ui::Tone::Gold, .text = "<sprite name=coins> ×2", .size = 62});
         twice.clicked.bind(card, &Panel_NaKoniecGry::BtnX2Click);
         card.BtnX2 = twice.node();
         Button& next = ui::button(buttons, "next", {}, {.term = "Next"});

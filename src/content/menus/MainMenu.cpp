@@ -41,7 +41,7 @@ constexpr std::array tabs{
     Tab{RodzajPodstrony::SalaBalowa, "ballroom", "princess", "TabBallroom"},
 };
 constexpr Vec2 tabSize{176, 170};
-constexpr float powerUpRoom = 130;
+constexpr float powerUpRoom = 156;
 constexpr Vec2 enemyCell{86, 100};
 
 Ui_DostepneText& addMark(Node& tab, Vec2 at, float size, Color color, const std::string& sign) {
@@ -101,8 +101,8 @@ Ref<Node> enemyIcon() {
     return makeTemplate("Enemy icon", [](Node& root) {
         ui::place(root, {.size = enemyCell});
         addIcon(root, 8);
-        root.add<UI_Text>().textObj =
-            ui::title(root, {.anchor = anchor::BottomRight, .at = {-2, -8}, .size = {70, 44}}, {.size = 36, .align = Align::Right});
+        root.add<UI_Text>().textObj = ui::title(root, {.anchor = anchor::BottomRight, .at = {-2, -8}, .size = {70, 44}},
+                                                {.size = 36, .align = Align::Right});
     });
 }
 
@@ -121,7 +121,8 @@ Ref<Node> waveWindow() {
 }
 
 void addEnemyPreview(Node& controls) {
-    RowLayout& waves = ui::row(controls, "Enemy preview", {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -186}, .size = {1140, 110}}, 30);
+    RowLayout& waves = ui::row(controls, "Enemy preview",
+                               {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -186}, .size = {1140, 110}}, 30);
     ui::whenUpright(waves.node(), {.anchor = anchor::centredOn(0.5f, 0.5f), .at = {0, 690}, .size = {1000, 110}});
     waves.shrinkToFit = true;
     ui::image(waves.node(), "swords", {.size = {84, 84}});
@@ -172,7 +173,7 @@ Ref<Node> mainMenuCard() {
 
         StronaGlowna& main = addMainPage(root);
         pages.StronaGlownaObj = main.node();
-        Node& store = ui::box(root, "Store", fill(powerUpRoom, ui::topBarHeight, 0, ui::bottomBarHeight));
+        Node& store = ui::box(root, "Store", fill(powerUpRoom, ui::topBarHeight, 12, ui::bottomBarHeight));
         ui::whenUpright(store, fill(0, ui::topBarHeight + powerUpRoom, 0, ui::bottomBarHeight));
         pages.WszystkiePodstrony = addStorePages(store);
         pages.WszystkiePodstrony.push_back(main.node().get<PodstronaSklepu>());
@@ -182,7 +183,8 @@ Ref<Node> mainMenuCard() {
         Node& controls = ui::box(root, "Controls");
         main.DoWylaczeniaGdyLewelNabijany.emplace_back(controls);
         buildBottomBar(controls.addChild("Bottom bar"));
-        ui::button(controls, "settings", {.anchor = anchor::centredOn(1, 1), .at = {-76, -68}}, {.tone = ui::Tone::Blue, .icon = "settings"})
+        ui::button(controls, "settings", {.anchor = anchor::centredOn(1, 1), .at = {-76, -68}},
+                   {.tone = ui::Tone::Blue, .icon = "settings"})
             .clicked.bind(pages, &Podstrony::WlaczSetingsy);
     });
 }
@@ -191,10 +193,11 @@ Ref<Node> bottomBar() { return makeTemplate("Bottom bar", buildBottomBar); }
 
 Ref<Node> pointingFinger() {
     return makeTemplate("Pointing finger", [](Node& root) {
-        static const AnimationSet tapping{{{.name = "Tap",
-                                            .seconds = 0.8f,
-                                            .loop = true,
-                                            .tracks = {{"Hand", Channel::Y, swing(0, -34)}, {"Hand", Channel::Scale, swing(0.9f, 1.05f)}}}}};
+        static const AnimationSet tapping{
+            {{.name = "Tap",
+              .seconds = 0.8f,
+              .loop = true,
+              .tracks = {{"Hand", Channel::Y, swing(0, -34)}, {"Hand", Channel::Scale, swing(0.9f, 1.05f)}}}}};
         ui::place(root, {});
         // It comes from above, as much of what it points at lies on the bottom edge.
         Node& arm = ui::box(root, "Arm", {});

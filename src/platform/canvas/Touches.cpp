@@ -39,6 +39,7 @@ void tell(Ref<Node> node, void (PressHandler::*message)()) {
 }
 
 void press(const PointerEvent& event) {
+    touch.reset();
     const Ref<Node> hit = nodeUnder(event.position);
     if (!hit) return;
     const Vec2 point = screenToCanvas(event.position);
@@ -71,7 +72,7 @@ void release(const PointerEvent& event) {
 
 void routeTouch(const PointerEvent& event) {
     if (event.kind == PointerEvent::Kind::Down) {
-        if (!touch) press(event);
+        if (!touch || touch->finger == event.finger) press(event);
         return;
     }
     if (!touch || touch->finger != event.finger) return;
