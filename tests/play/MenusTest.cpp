@@ -8,6 +8,7 @@
 #include "flow/WinBooking.h"
 #include "meta/CoNowegoNaWyspie.h"
 #include "meta/StoreWidgets.h"
+#include "meta/UI_RewardBar.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
@@ -143,6 +144,19 @@ TEST_F(Menus, AnIslandsChestSurvivesAnotherCardAndIsNotShownAgain) {
     EXPECT_TRUE(island(stage)->CoNowegoNaWyspieSkr->SkrzyniaZNagroda.empty());
 }
 
+TEST_F(Menus, TheFirstWinOpensItsChestAndThenTheStore) {
+    launchAt(1);
+    finishLevel(true);
+    skipCards();
+    ASSERT_TRUE(waitUntil(5, [] { return static_cast<bool>(game().StronaZeSkrzynia); }));
+    game().CloseCheest();
+    wait(1);
+    EXPECT_EQ(playerData().Stage, 2);
+    EXPECT_TRUE(island(2)->KontGlowa->isActive());
+    EXPECT_TRUE(island(1)->ZamekZdoybty->isActive());
+    for (const char* button : {"start", "walls", "settings"}) EXPECT_TRUE(canPress(button)) << button;
+}
+
 TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
     const std::function<void()> waysOn[] = {
         [this] { press("next-world"); },
@@ -184,6 +198,21 @@ TEST_F(Menus, LeavingTheEndCardEarlyStillBooksEveryPointAndTheRecord) {
         EXPECT_EQ(stored("IleJestPunktow"), 90);
         EXPECT_EQ(stored("Rekord"), 90);
     }
+}
+
+TEST_F(Menus, TakingTheBarsChestDuringTheCountLosesNoPoints) {
+    launchAt(2);
+    finishLevel(true, 400);
+    ASSERT_TRUE(waitUntil(10, [] { return game().RewardBarZesp && game().RewardBarZesp->CzyGotowy; }));
+    game().RewardBarZesp->BtnTakeWcisniety();
+    ASSERT_TRUE(waitUntil(2, [] { return static_cast<bool>(game().StronaZeSkrzynia); }));
+    EXPECT_EQ(stored("IleJestPunktow"), 200);
+    EXPECT_EQ(stored("Rekord"), 400);
+
+    game().CloseCheest();
+    wait(0.5f);
+    EXPECT_TRUE(canPress("double"));
+    EXPECT_TRUE(canPress("next"));
 }
 
 TEST_F(Menus, ALossKeepsNoRecordButItsCoinsCanBeDoubledOnce) {
