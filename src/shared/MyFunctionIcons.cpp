@@ -49,6 +49,19 @@ void takeOutOfTheLight(MySetColor& colours) {
     colours.Inicjalizacja();
 }
 
+/// Gives a colour control to the sprites that have none, so that the whole picture can look locked and flash.
+void adoptLooseSprites(Ikonka& icon) {
+    std::vector<Ref<SpriteRenderer>> loose = icon.SpriteRendersObjects;
+    for (Ref<MySetColor> colours : icon.ListaSkrMySetColors) {
+        std::erase_if(loose, [&](const Ref<SpriteRenderer>& part) { return contains(colours->SpirtisMatUnlit, part); });
+    }
+    if (loose.empty()) return;
+    MySetColor& colours = icon.KontenerNaGrfike->add<MySetColor>();
+    colours.SpirtisMatUnlit = std::move(loose);
+    colours.Inicjalizacja();
+    icon.ListaSkrMySetColors.emplace_back(colours);
+}
+
 void fit(Ikonka& icon) {
     icon.SkalowanieIkonki->Skaluj();
     icon.CentrowanieIkonki->Center();
@@ -66,6 +79,7 @@ Ref<Ikonka> MyFunction::SpamujIkonke(Ref<Ikonka> icon, Ref<Node> source, Ref<Nod
     icon->ListaSkrMySetColors = picture->getAllInChildren<MySetColor>(true);
     icon->SpriteRendersObjects = picture->getAllInChildren<SpriteRenderer>(true);
     for (Ref<MySetColor> colours : icon->ListaSkrMySetColors) takeOutOfTheLight(*colours);
+    adoptLooseSprites(*icon);
 
     icon->CentrowanieIkonki->ZespKlocekIkonka = picture;
     icon->SkalowanieIkonki->ObjToSkale = picture;

@@ -33,8 +33,10 @@ bool centreMapOnStage() {
 
 bool freeChestReady() {
     const MyFunction& shared = helper();
-    return shared.SprawdzCzyFreeChestJestDostepna(shared.NAzwaWeeklyFreeCheestZmiennej, shared.CoIleMinutWeeklyFreeCheest, false) ||
-           shared.SprawdzCzyFreeChestJestDostepna(shared.NazwaDailyFreeCheestZaReklameZmiennej, shared.CoIleDailyFreeCheest, true);
+    return shared.SprawdzCzyFreeChestJestDostepna(shared.NAzwaWeeklyFreeCheestZmiennej,
+                                                  shared.CoIleMinutWeeklyFreeCheest, false) ||
+           shared.SprawdzCzyFreeChestJestDostepna(shared.NazwaDailyFreeCheestZaReklameZmiennej,
+                                                  shared.CoIleDailyFreeCheest, true);
 }
 
 }  // namespace
@@ -83,12 +85,20 @@ void Podstrony::showPage(RodzajPodstrony page) {
     NaJakiejPodstronieJestem = page;
     shown->node().setActive(true);
     shown->SpamujIkonki();
+    moveSupplyTo(page == RodzajPodstrony::StronaGlowna ? supplyOnMap : supplyInStore);
     buttonOf(page).OnSelected();
     for (const Ref<PodstronaSklepu>& other : WszystkiePodstrony) {
         if (other == shown) continue;
         other->node().setActive(false);
         buttonOf(other->RodzajPodstrony).OnUnslected();
     }
+}
+
+void Podstrony::moveSupplyTo(Ref<Node> holder) {
+    Node& supply = StronaGlowna::instance->mojeZasobyNaStart->node();
+    supply.setParent(holder, false);
+    // The level's copy, from which the blocks fly into the queue, starts where the player last saw them.
+    if (const auto copy = GameMenager::instance->MojeZasobyNaStartInGame) copy->node().setPosition(supply.position());
 }
 
 void Podstrony::moveResourcesTo(Ref<Node> holder) {

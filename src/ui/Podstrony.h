@@ -22,12 +22,13 @@ public:
     bool StrGlonwaWlaczona = false;                                            ///< `WlaczStroneGlowna` has run.
     Ref<Node> Zasoby;                                                          ///< The resources bar.
     Ref<Node> PanelTopNaZasoby, PanelBottomNaZasoby;                           ///< Its two possible parents.
-    Ref<Node> DebgPage;                                                        ///< The developer page.
-    Ref<Node> PalentTutorialPref;                                              ///< The pointing finger's template.
-    Ref<Node> PalecTutorialZesp;                                               ///< The finger on show.
-    RoutineHandle TutorialSprzdaczE;                                           ///< The routine that moves it.
-    std::vector<RodzajPodstrony> NaKtorychStronachMogeCosZupgradowac;          ///< Pages with something affordable.
-    std::vector<RodzajPodstrony> NaKtorychPodstonachMogeCosUzyc;               ///< Pages with something owned.
+    Ref<Node> supplyOnMap, supplyInStore;  ///< The parents of the starting blocks, which every page shows.
+    Ref<Node> DebgPage;                    ///< The developer page.
+    Ref<Node> PalentTutorialPref;          ///< The pointing finger's template.
+    Ref<Node> PalecTutorialZesp;           ///< The finger on show.
+    RoutineHandle TutorialSprzdaczE;       ///< The routine that moves it.
+    std::vector<RodzajPodstrony> NaKtorychStronachMogeCosZupgradowac;  ///< Pages with something affordable.
+    std::vector<RodzajPodstrony> NaKtorychPodstonachMogeCosUzyc;       ///< Pages with something owned.
 
     /// Switches to a page.
     void BtnWlacz(RodzajPodstrony page);
@@ -63,6 +64,7 @@ private:
     void onDisable() override;
 
     void showPage(RodzajPodstrony page);
+    void moveSupplyTo(Ref<Node> holder);
     void moveResourcesTo(Ref<Node> holder);
     Routine watchTimers();
     /// Points at a page's button, then at an item, then at its buy button.

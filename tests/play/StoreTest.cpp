@@ -218,6 +218,8 @@ struct Deal {
     int pieces = 0;  ///< Owned copies, power-ups and finished productions.
 };
 
+void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.name; }
+
 class InterruptedDeal : public Store, public testing::WithParamInterface<Deal> {};
 
 TEST_P(InterruptedDeal, ArrivesExactlyOnce) {

@@ -9,11 +9,13 @@
 #include "content/menus/Menus.h"
 #include "content/scenes/GameScene.h"
 #include "content/sounds/Sounds.h"
+#include "content/store/Store.h"
 #include "content/ui/Kit.h"
 #include "effects/Pulse.h"
 #include "flow/GameMenager.h"
 #include "flow/LevelSwitches.h"
 #include "meta/StoreWidgets.h"
+#include "meta/UI_IkonEfekt.h"
 #include "shared/MyFunction.h"
 #include "ui/ButtonPowerup.h"
 #include "ui/HudTexts.h"
@@ -247,8 +249,11 @@ MojeZasobyNaStart& addStartingBlocks(Node& parent) {
     panel.PanetlGrid1 = ui::grid(node, "Icons", {.at = {0, 22}, .size = {size.x, icons.cell.y}}, icons);
     panel.PanetlGrid2 = ui::grid(node, "Counts", {.at = {0, -46}, .size = {size.x, counts.cell.y}}, counts);
     panel.IkonkaTloTextPrefab = startingBlockCount();
-    panel.IkonkaTloPrefab = paddedIcon("Starting block", startingBlockCell, 12,
-                                       [](Node& root) { ui::image(root, "panel-parchment", fill()); });
+    panel.IkonkaTloPrefab = makeTemplate("Starting block", [](Node& root) {
+        ui::place(root, {.size = startingBlockCell});
+        ui::image(root, "panel-parchment", fill());
+        addIconEffects(addIcon(root, 12)).LocalMovePoz = {0, 20};
+    });
     return panel;
 }
 

@@ -42,6 +42,7 @@ constexpr std::array tabs{
 };
 constexpr Vec2 tabSize{176, 170};
 constexpr float powerUpRoom = 156;
+constexpr float supplyRoom = 160;
 constexpr Vec2 enemyCell{86, 100};
 
 Ui_DostepneText& addMark(Node& tab, Vec2 at, float size, Color color, const std::string& sign) {
@@ -141,6 +142,16 @@ void addResources(Node& card, Podstrony& pages) {
     ui::whenUpright(grid.node(), {.anchor = anchor::Top, .at = {0, -140}, .size = {1040, grid.cellSize.y}});
 }
 
+/// Where the starting blocks stand over a store page: left of the counters, or under the power-ups when upright.
+void addSupplyInStore(Node& card, Podstrony& pages, const StronaGlowna& main) {
+    const Node& strip = main.mojeZasobyNaStart->node();
+    pages.supplyOnMap = strip.parent();
+    pages.supplyInStore = ui::fitted(card, {.anchor = anchor::TopEdge, .at = {-310, -8}, .size = {-920, 124}},
+                                     strip.get<UiRect>()->size());
+    ui::whenUpright(*pages.supplyInStore->parent(),
+                    {.anchor = anchor::TopEdge, .at = {0, -ui::topBarHeight - powerUpRoom}, .size = {-40, supplyRoom}});
+}
+
 StronaGlowna& addMainPage(Node& card) {
     Node& node = ui::box(card, "Main page");
     node.add<PodstronaSklepu>().RodzajPodstrony = RodzajPodstrony::StronaGlowna;
@@ -174,10 +185,11 @@ Ref<Node> mainMenuCard() {
         StronaGlowna& main = addMainPage(root);
         pages.StronaGlownaObj = main.node();
         Node& store = ui::box(root, "Store", fill(powerUpRoom, ui::topBarHeight, 12, ui::bottomBarHeight));
-        ui::whenUpright(store, fill(0, ui::topBarHeight + powerUpRoom, 0, ui::bottomBarHeight));
+        ui::whenUpright(store, fill(0, ui::topBarHeight + powerUpRoom + supplyRoom, 0, ui::bottomBarHeight));
         pages.WszystkiePodstrony = addStorePages(store);
         pages.WszystkiePodstrony.push_back(main.node().get<PodstronaSklepu>());
 
+        addSupplyInStore(root, pages, main);
         addResources(root, pages);
 
         Node& controls = ui::box(root, "Controls");

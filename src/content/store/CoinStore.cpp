@@ -167,7 +167,8 @@ void dressUnits(KartaInCoinStore& card, const Offer& offer) {
     card.IleUnitsow = offer.amount;
     card.TextUp = addHeading(card.node(), {});
     const Ref<Node> reward = instantiate(rewardCard(), addWindow(card.node(), Color::hex(0xa9dcf5), 100, 166));
-    ui::place(*reward, {.size = {290, 290}});
+    ui::place(*reward, {.size = {340, 340}});
+    reward->getInChildren<Image>()->setEnabled(false);  // The window is its background.
     card.uiNagroda = reward->get<UI_Nagroda>();
     addTextButton(card, offer);
 }
@@ -238,7 +239,7 @@ void addStall(Node& root) {
         ui::image(root, "store/awning", {.anchor = anchor::Top, .at = {x, 0}, .size = {pairWidth, 150}}).keepAspect =
             false;
     }
-    Node& sign = *ui::ribbon(root, {.anchor = anchor::TopLeft, .at = {160, -6}, .size = {620, 140}},
+    Node& sign = *ui::ribbon(root, {.anchor = anchor::TopLeft, .at = {146, -6}, .size = {530, 140}},
                              {.term = "StoreTitle"}, "ribbon-blue")
                       .node()
                       .parent();

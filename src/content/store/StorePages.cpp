@@ -29,7 +29,7 @@ Ref<Node> smallIcon() {
         ui::place(root, {.size = shelfCell});
         root.add<Image>();
         ui::image(root, "panel-parchment", fill());
-        Ikonka& icon = addIcon(root);
+        Ikonka& icon = addIcon(root, 12);
         const auto mark = [&](const std::string& picture) -> Node& {
             return ui::image(root, picture, {.anchor = anchor::TopRight, .at = {6, 8}, .size = {46, 46}}).node();
         };
@@ -93,7 +93,7 @@ void addDescription(Node& board) {
     words.Tytul = words.Opis = true;
     words.Text = ui::title(info, {.anchor = anchor::TopEdge, .size = {0, 84}}, {.size = 64, .color = ui::gold});
     words.TextOpis = ui::label(info, {.anchor = anchor::TopEdge, .at = {0, -90}, .size = {0, 130}},
-                               {.size = 32, .vertical = VerticalAlign::Top});
+                               {.size = 35, .vertical = VerticalAlign::Top});
 
     Ui_Stats& stats = info.add<Ui_Stats>();
     stats.Grid = ui::grid(info, "Stats", {.anchor = anchor::Bottom, .size = {560, 230}},
@@ -113,7 +113,7 @@ Ref<Node> productIcon() {
         ui::place(root);
         ui::image(root, "panel-parchment", fill());
         ui::image(root, "hammer", {.anchor = anchor::BottomRight, .at = {12, -10}, .size = {44, 44}});
-        addIcon(root);
+        addIcon(root, 10);
     });
 }
 
@@ -136,7 +136,7 @@ void addAlcove(Node& board, PodstronaSklepu& page) {
     ui::whenUpright(alcove, {.anchor = anchor::TopLeft, .at = {56, -56}}, 1.1f);
     ui::rays(alcove, {.at = {0, 10}, .size = {420, 420}}, ui::white.withAlpha(0.55f));
 
-    page.PanelForBigIkon = ui::box(alcove, "BigIcon", {.at = {0, 20}, .size = {300, 300}});
+    page.PanelForBigIkon = ui::box(alcove, "BigIcon", {.at = {0, 10}, .size = {310, 310}});
     page.IkonkaPivDolTloPrefab = bigIcon();
     page.IkonkaLock = ui::image(alcove, "lock", {.at = {0, -50}, .size = {150, 150}}).node();
 
@@ -193,7 +193,7 @@ PodstronaSklepu& addPage(Node& area, const std::string& name, RodzajPodstrony wh
     page.RodzajPodstrony = which;
     page.RodzajSklepu = kind;
 
-    Node& sheet = ui::fitted(root, fill(), widePage, 1.15f);
+    Node& sheet = ui::fitted(root, fill(26, 4, 14, 18), widePage, 1.15f);
     ui::whenUpright(sheet, {.size = uprightPage});
     addShelf(sheet, page);
 

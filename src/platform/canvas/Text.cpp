@@ -130,7 +130,7 @@ void Text::draw(Batch& batch) const {
         const Color ink = letter.style.color.value_or(color).withAlpha(color.a);
         if (letter.code == 0) return painter.drawInlineSprite(color.a);
         painter.drawGlyph(style.font, letter.style.bold ? boldGrowth : 0, 0, ink);
-        if (letter.style.struck) painter.drawStrike(ink);
+        if (letter.style.struck) painter.drawStrike(color);
     });
 }
 

@@ -24,6 +24,12 @@ std::vector<PlacedLetter> measuredLetters(const std::string& text, const TextSty
     std::vector<PlacedLetter> letters;
     for (Letter& letter : parseRichText(text, style.size)) {
         const float size = style.size * letter.style.scale;
+        if (!letters.empty() && letters.back().letter.style.struck && !letter.style.struck && letter.code != U' ') {
+            // A struck-out number must not run into the one that replaces it.
+            Letter blank = letter;
+            blank.code = U' ';
+            letters.push_back({std::move(blank), {}, size, size * glyphAdvance(style.font, U' ')});
+        }
         const float advance = letter.code == 0 ? inlineSpriteSide + spriteGap : glyphAdvance(style.font, letter.code);
         letters.push_back({std::move(letter), {}, size, size * (advance + (style.outlined ? outlinedTracking : 0))});
     }
