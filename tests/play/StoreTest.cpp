@@ -1,10 +1,13 @@
+#include "castle/Box.h"
 #include "castle/SpamerKlockow.h"
+#include "combat/Life_.h"
 #include "content/catalogue/Catalogue.h"
 #include "data/DataCr.h"
 #include "data/SaveFile.h"
 #include "data/StoreItem.h"
 #include "platform/canvas/Localisation.h"
 #include "platform/storage/Files.h"
+#include "shared/MyFunction.h"
 #include "support/Play.h"
 
 namespace oakhallow {
@@ -86,6 +89,47 @@ TEST_F(Store, EveryItemOnEveryPageCanBeUpgradedAndBoughtOrProduced) {
         }
     }
     EXPECT_EQ(visited, 31) << "all but the builder and the quarry";
+}
+
+TEST_F(Store, TheHealthThatItPromisesIsTheHealthInTheNextLevel) {
+    begin(1000, 0, [](PlayerData& record) {
+        record.IntDict["Residents1_TokenyUpgrade"] = 10;
+        for (int level = 0; const StoreItem* wall : helper().ST_BuildnisMaterials) {
+            record.IntDict[wall->key("_Upgrade")] = level += 7;
+        }
+    });
+    press("units");
+    press("upgrade");
+    press("map");
+    press("start");
+    ASSERT_TRUE(waitUntil(5, [] { return !helper().KrolWGrze.empty(); }));
+    EXPECT_EQ(helper().KrolWGrze.front()->get<Life_>()->Life(), storeItem(Residents1)->HealthPoint.at(1));
+
+    for (const StoreItem* wall : helper().ST_BuildnisMaterials) {
+        const Ref<Node> block = instantiate(wall->PrefabKlocek, {0, 50});
+        wait(0.1f);
+        int health = 0;
+        for (const Ref<Box_Life>& box : block->getAllInChildren<Box_Life>()) health += box->Life();
+        EXPECT_EQ(health, wall->currentHealth()) << wall->name;
+    }
+}
+
+TEST_F(Store, StoredValuesOutsideEveryTableDoNotStopPlay) {
+    begin(-5, std::numeric_limits<int>::max(), [](PlayerData& record) {
+        constexpr ItemsName unknown{99};
+        record.Stage = 5000;
+        for (int extrasFor : {5000, 43}) record.ExtraZasobyNaLewel[extrasFor] = {unknown, Residents1, PowerUps1};
+        record.ConsumbleOnLevel = {{unknown, 2}, {Wall1, 1}, {PowerUps1, -3}};
+        record.ItemsUnlock[unknown] = true;
+        record.IntDict = {{"Wall1_Upgrade", -7}, {"Units1_Upgrade", 900}, {"Residents1_Upgrade", 900}, {"Wall2_Extra", -1}};
+        record.FloatDict["IleMinutTrwaProdukcja"] = std::numeric_limits<float>::quiet_NaN();
+        record.DateTimeDict["Wall1_Produkcja"] = "soon";
+    });
+    for (const char* button : {"walls", "defences", "units", "item-units1", "power-ups", "map", "start"}) {
+        press(button);
+        wait(0.5f);
+    }
+    EXPECT_TRUE(waitUntil(20, [this] { return !run("state").at("block").is_null(); }));
 }
 
 TEST_F(Store, AShortfallChangesNothingAndTheExactPriceBuys) {

@@ -75,7 +75,7 @@ std::vector<Entry> entries() {
         {.name = ResMagik, .kind = unit, .price = {110, 70}, .copy = 140, .life = {14, 4},
          .range = {6, 0.25f}, .tokens = true},
 
-        {.name = Wall6, .kind = wall, .boxes = 4, .price = {18, 3}, .copy = 30},
+        {.name = Wall6, .kind = wall, .boxes = 5, .price = {18, 3}, .copy = 30},
         {.name = WiezaWartownicza1, .kind = defence, .price = {120, 70}, .copy = 140, .damage = {6, 2}, .range = {7, 0.25f}},
         {.name = MiotBlota1, .kind = defence, .price = {110, 70}, .copy = 120, .damage = {3, 1}, .range = {5, 0.25f}},
         {.name = Armata2, .kind = defence, .price = {140, 90}, .copy = 180, .damage = {22, 6}, .range = {7, 0.25f},

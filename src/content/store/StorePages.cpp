@@ -193,7 +193,7 @@ PodstronaSklepu& addPage(Node& area, const std::string& name, RodzajPodstrony wh
     page.RodzajPodstrony = which;
     page.RodzajSklepu = kind;
 
-    Node& sheet = ui::fitted(root, fill(26, 4, 14, 18), widePage, 1.15f);
+    Node& sheet = ui::fitted(root, fill(8, 4, 8, 18), widePage, 1.15f);
     ui::whenUpright(sheet, {.size = uprightPage});
     addShelf(sheet, page);
 
