@@ -8,6 +8,7 @@
 #include "data/DataCr.h"
 #include "data/ItemSets.h"
 #include "data/StoreItem.h"
+#include "enemies/EnemyWavePack.h"
 #include "enemies/UstalanieFalWrogaProced.h"
 #include "flow/GameMenager.h"
 #include "platform/canvas/Layout.h"
@@ -45,6 +46,13 @@ bool treasureDrawsTheWaves() { return game().SkarbZespamowany && !game().MoznaZa
 void SpamerKlockow::onCreate() {
     instance = this;
     UstalanieFalWrogaProcedSkr->AllCombinations2();
+
+    // A stage past the plan has no island, and so no start button.
+    const int lastStage = countOf(UstalanieFalWrogaProcedSkr->EnemyWavePackSkr->LevelSetsPack);
+    if (int& stage = playerData().Stage; stage > lastStage) {
+        logWarning("The stored stage {} lies past the last one, {}", stage, lastStage);
+        stage = lastStage;
+    }
 }
 
 void SpamerKlockow::onEnable() {

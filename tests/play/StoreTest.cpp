@@ -118,10 +118,11 @@ TEST_F(Store, StoredValuesOutsideEveryTableDoNotStopPlay) {
     begin(-5, std::numeric_limits<int>::max(), [](PlayerData& record) {
         constexpr ItemsName unknown{99};
         record.Stage = 5000;
-        for (int extrasFor : {5000, 43}) record.ExtraZasobyNaLewel[extrasFor] = {unknown, Residents1, PowerUps1};
+        record.ExtraZasobyNaLewel[43] = {unknown, Residents1, PowerUps1};
         record.ConsumbleOnLevel = {{unknown, 2}, {Wall1, 1}, {PowerUps1, -3}};
         record.ItemsUnlock[unknown] = true;
-        record.IntDict = {{"Wall1_Upgrade", -7}, {"Units1_Upgrade", 900}, {"Residents1_Upgrade", 900}, {"Wall2_Extra", -1}};
+        record.IntDict = {
+            {"Wall1_Upgrade", -7}, {"Units1_Upgrade", 900}, {"Residents1_Upgrade", 900}, {"Wall2_Extra", -1}};
         record.FloatDict["IleMinutTrwaProdukcja"] = std::numeric_limits<float>::quiet_NaN();
         record.DateTimeDict["Wall1_Produkcja"] = "soon";
     });

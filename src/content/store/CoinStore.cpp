@@ -156,7 +156,7 @@ void dressStarterPack(KartaInCoinStore& card, const Offer& offer) {
 
 void dressChest(KartaInCoinStore& card, const Offer& offer, Chest chest, Color color) {
     addHeading(card.node(), offer.title);
-    addChestPicture(addWindow(card.node(), color, 100, 240), chest, 290);
+    addChestPicture(addWindow(card.node(), color, 100, 240), chest, chest == Chest::Common ? 280 : 250);
     ui::label(card.node(), footnote(),
               {.term = chest == Chest::Epic ? "OfferEpicContents" : "OfferChestContents", .size = 30});
     addTextButton(card, offer);

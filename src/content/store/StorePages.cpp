@@ -63,7 +63,7 @@ Ref<Node> statRow(const std::string& term, const std::string& picture) {
         ui::image(root, "panel-dark", fill());
         ui::image(root, picture, {.anchor = anchor::Left, .at = {12, 0}, .size = {52, 52}});
         ui::label(root, fill(78, 4, 220, 4), {.term = term, .size = 32, .color = ui::cream, .align = Align::Left});
-        const Place value{.anchor = anchor::centredOn(1, 0.5f), .at = {-122, 0}, .size = {196, 60}};
+        const Place value{.anchor = anchor::Right, .at = {-24, 0}, .size = {196, 60}};
         root.add<StatsInfo>().TextIle = ui::title(root, value, {.size = 44, .color = ui::gold, .align = Align::Right});
     });
 }
