@@ -12,12 +12,6 @@ namespace oakhallow {
 
 namespace {
 
-void setAllActive(const std::vector<Ref<Node>>& objects, bool active) {
-    for (const Ref<Node>& object : objects) {
-        if (object) object->setActive(active);
-    }
-}
-
 template <class T>
 void setAllEnabled(const std::vector<Ref<T>>& components, bool enabled) {
     for (const Ref<T>& component : components) {
@@ -59,16 +53,16 @@ void OnOsadzonyBudujWDol::buildAt(Vec2 key) {
     }
 }
 
-void OnOsadzonyWlacz::onCreate() { KlocekSkr = node().getInParent<Klocek>(); }
+void PlacingSwitch::onCreate() { KlocekSkr = node().getInParent<Klocek>(); }
 
-void OnOsadzonyWlacz::onEnable() {
-    if (KlocekSkr) listen(KlocekSkr->OnKlocekOsadzony, [this] { setAllActive(ObiektyDoWylaczenia, true); });
+void PlacingSwitch::onEnable() {
+    if (KlocekSkr) listen(KlocekSkr->OnKlocekOsadzony, &PlacingSwitch::flip);
 }
 
-void OnOsadzonyWylacz::onCreate() { KlocekSkr = node().getInParent<Klocek>(); }
-
-void OnOsadzonyWylacz::onEnable() {
-    if (KlocekSkr) listen(KlocekSkr->OnKlocekOsadzony, [this] { setAllActive(ObiektyDoWylaczenia, false); });
+void PlacingSwitch::flip() {
+    for (const Ref<Node>& object : ObiektyDoWylaczenia) {
+        if (object) object->setActive(on_);
+    }
 }
 
 void OnOsadzonyWlaczJesliTamNicNieMa::onEnable() {

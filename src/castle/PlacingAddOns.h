@@ -25,26 +25,33 @@ private:
     void buildAt(Vec2 key);
 };
 
-/// Switches objects on.
-class OnOsadzonyWlacz : public Component {
+/// Switches objects on or off.
+class PlacingSwitch : public Component {
 public:
     std::vector<Ref<Node>> ObiektyDoWylaczenia;  ///< The objects.
     Ref<Klocek> KlocekSkr;                       ///< Found at creation.
 
+protected:
+    explicit PlacingSwitch(bool on) : on_(on) {}
+
 private:
     void onCreate() override;
     void onEnable() override;
+    void flip();
+
+    bool on_;
 };
 
-/// Switches objects off.
-class OnOsadzonyWylacz : public Component {
+/// Switches them on.
+class OnOsadzonyWlacz : public PlacingSwitch {
 public:
-    std::vector<Ref<Node>> ObiektyDoWylaczenia;  ///< The objects.
-    Ref<Klocek> KlocekSkr;                       ///< Found at creation.
+    OnOsadzonyWlacz() : PlacingSwitch(true) {}
+};
 
-private:
-    void onCreate() override;
-    void onEnable() override;
+/// Switches them off.
+class OnOsadzonyWylacz : public PlacingSwitch {
+public:
+    OnOsadzonyWylacz() : PlacingSwitch(false) {}
 };
 
 /// Switches on those objects that stand in a free cell.

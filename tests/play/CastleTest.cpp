@@ -268,5 +268,22 @@ TEST_F(Castle, AddOnsFollowTheTapsAndGoWhenBuiltOver) {
     EXPECT_TRUE(sentry->Rozwalny);
 }
 
+TEST_F(Castle, OrnamentsShowOnlyWhereThereIsRoom) {
+    build({"#", "#"});
+    const Node& bridge = place(wallBlock(ItemsName::Wall6), 5, 3).node();
+    const Node& lintel = place(wallBlock(ItemsName::Wall6), 5, 4).node();
+    EXPECT_TRUE(bridge.find("banner")->isActive());
+    EXPECT_FALSE(lintel.find("banner")->isActive());
+    EXPECT_FALSE(bridge.find("turn-arrow")->isActive());
+
+    const Node& tee = handOver(wallBlock(ItemsName::Wall4), {2, 4}).node();
+    tap();
+    carryTo(centreOf(12, 2));
+    ASSERT_TRUE(waitUntilPlaced());
+    EXPECT_EQ(gridKey(tee.find("pennant")->position()), centreOf(13, 2));
+    place(singleBox(), 13, 2);
+    EXPECT_FALSE(tee.find("pennant")->isActive());
+}
+
 }  // namespace
 }  // namespace oakhallow

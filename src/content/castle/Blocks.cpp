@@ -8,8 +8,10 @@
 #include "combat/ArrowKont.h"
 #include "combat/Life_.h"
 #include "combat/LiveLists.h"
+#include "content/castle/Trim.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/effects/Effects.h"
+#include "content/sounds/Sounds.h"
 #include "effects/EfektNaRozwalanie.h"
 #include "effects/MySetColor.h"
 #include "platform/physics/Physics.h"
@@ -165,12 +167,17 @@ void addRoofZones(Klocek& block) {
     }
 }
 
+Box& pivotOf(const Klocek& block) {
+    return **std::ranges::find(block.Boxes, Vec2{0}, [](const Ref<Box>& box) { return box->node().localPosition(); });
+}
+
 Ref<Node> roof(const std::string& picture) {
     return makeTemplate(picture, [&](Node& root) {
         Klocek& block = addBlock(
             root,
             {.kind = BlockKind::Structure, .cells = {{-1, 0}, {0, 0}, {1, 0}}, .rotates = false, .movesWhole = true});
-        addPicture(*block.Boxes[1], "castle/" + picture, SortingLayer::Default, 3);
+        addPicture(pivotOf(block), "castle/" + picture, SortingLayer::Default, 3);
+        addBunting(pivotOf(block));
         KlocekEnd& ending = root.add<KlocekEnd>();
         ending.KlocekSkr = block;
         ending.EfektNaOsadzenie = addEffect(root, Fx::RoofLand);
@@ -219,6 +226,7 @@ Klocek& addBlock(Node& root, const BlockPlan& plan) {
     }
     if (interior) return block;
 
+    block.SoundOsadzony = sound(Sfx::BlockLand);
     block.EfektNaOSadzenieSkr = addEffect(root, Fx::BlockLand);
     block.EfektNaSwajpowanieSkr = addEffect(root, Fx::BlockWhoosh);
     if (plan.roof) addRoofZones(block);
@@ -240,7 +248,14 @@ Ref<Node> wallBlock(ItemsName item) {
     return makeTemplate(toString(item), [item](Node& root) {
         BlockPlan plan{.cells = shapeOf(item), .material = RodzajMaterialu::Kamien};
         if (item != ItemsName::AllWalls) plan.item = item;
-        addVegetation(addBlock(root, plan));
+        Klocek& block = addBlock(root, plan);
+        addVegetation(block);
+
+        Box& pivot = pivotOf(block);
+        addTurnArrow(pivot);
+        if (item == ItemsName::Wall4) addPennant(pivot);
+        if (item == ItemsName::Wall5) addShield(*block.Boxes.back());
+        if (item == ItemsName::Wall6) addBanner(pivot);
     });
 }
 

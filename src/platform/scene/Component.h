@@ -42,11 +42,7 @@ public:
 
     // Sent by the facilities through `Node::send`, also to disabled components.
     virtual void onContactBegin(const Contact&) {}
-    virtual void onContactStay(const Contact&) {}
-    virtual void onContactEnd(const Contact&) {}
     virtual void onTriggerEnter(Collider&) {}
-    virtual void onTriggerStay(Collider&) {}
-    virtual void onTriggerExit(Collider&) {}
     /// A particle hit something. Both sides are told, each with the other's node.
     virtual void onParticleHit(Node&) {}
     /// A pool has handed the tree out; follows `onEnable`.
