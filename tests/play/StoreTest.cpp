@@ -101,6 +101,8 @@ TEST_F(Store, TheHealthThatItPromisesIsTheHealthInTheNextLevel) {
     press("units");
     press("upgrade");
     press("map");
+    wait(1);
+    EXPECT_TRUE(shows(translate("Kingdom") + " 12")) << "the islands are back";
     press("start");
     ASSERT_TRUE(waitUntil(5, [] { return !helper().KrolWGrze.empty(); }));
     EXPECT_EQ(helper().KrolWGrze.front()->get<Life_>()->Life(), storeItem(Residents1)->HealthPoint.at(1));

@@ -25,9 +25,12 @@ const AnimationSet& wayAcrossTheMap() {
     constexpr float reach = islandSpacing / cellInterval / 2;
     static const AnimationSet set{{{
         .name = "cel2",
-        .tracks = {{"island", Channel::X, {{0, -reach}, {1, reach}}, Blend::Linear},
-                   {"island", Channel::Y, {{0, 70}, {0.1f, 70}, {0.3f, 24}, {0.5f, 0}, {0.7f, 24}, {0.9f, 70}, {1, 70}}},
-                   {"island", Channel::Scale, {{0, 0}, {0.06f, 0.5f}, {0.3f, 0.7f}, {0.5f, 1}, {0.7f, 0.7f}, {0.94f, 0.5f}, {1, 0}}}},
+        .tracks =
+            {{"island", Channel::X, {{0, -reach}, {1, reach}}, Blend::Linear},
+             {"island", Channel::Y, {{0, 70}, {0.1f, 70}, {0.3f, 24}, {0.5f, 0}, {0.7f, 24}, {0.9f, 70}, {1, 70}}},
+             {"island",
+              Channel::Scale,
+              {{0, 0}, {0.06f, 0.5f}, {0.3f, 0.7f}, {0.5f, 1}, {0.7f, 0.7f}, {0.94f, 0.5f}, {1, 0}}}},
     }}};
     return set;
 }
@@ -45,7 +48,8 @@ const AnimationSet& castleRising() {
 }
 
 const AnimationSet& hovering() {
-    static const AnimationSet set{{{.name = "Hover", .seconds = 1.6f, .loop = true, .tracks = {{"Marker", Channel::Y, swing(0, 18)}}}}};
+    static const AnimationSet set{
+        {{.name = "Hover", .seconds = 1.6f, .loop = true, .tracks = {{"Marker", Channel::Y, swing(0, 18)}}}}};
     return set;
 }
 
@@ -113,7 +117,8 @@ void addGifts(UI_Level_Cell& island) {
     CoNowegoNaWyspie& gifts = node.add<CoNowegoNaWyspie>();
     gifts.MyUI_Level_Cell = island;
     gifts.IkonkaTloPrefab = giftIcon();
-    gifts.PanetlGrid1 = ui::grid(node, "Strip", {.size = {520, giftSize.y}}, {.cell = giftSize, .spacing = {14, 0}, .rows = 1});
+    gifts.PanetlGrid1 =
+        ui::grid(node, "Strip", {.size = {520, giftSize.y}}, {.cell = giftSize, .spacing = {14, 0}, .rows = 1});
     gifts.PartBLueBuff = addParticles(node, Particles::Magic, 220);
     island.CoNowegoNaWyspieSkr = gifts;
 }
@@ -129,10 +134,11 @@ Ref<Node> mapCell() {
         addKingMarker(island);
         addGifts(island);
 
+        Animator& way = root.add<Animator>(wayAcrossTheMap());  // First: the cell poses it whenever it is enabled.
         MapCell& cell = root.add<MapCell>();
         cell.UI_Level_CellSkr = island;
         cell.button = body.add<Button>();
-        cell.animator = root.add<Animator>(wayAcrossTheMap());
+        cell.animator = way;
         cell.AudioSelektet = sound(Sfx::WhipLow);
         cell.AudioTik = sound(Sfx::Tick);
         cell.Text_Level = ui::ribbon(body, {.at = {0, -112}, .size = {620, 140}}, {}, "ribbon-blue");
@@ -147,7 +153,8 @@ void addLevelMap(StronaGlowna& page) {
     ui::whenUpright(area, {.at = {0, 60}}, 1.35f);
     page.KontNaMapke = ui::box(area, "Map", {}).get<UiRect>();
 
-    Node& view = ui::box(page.KontNaMapke->node(), "Islands", {.at = {0, StronaGlowna::restingMapHeight}, .size = {3000, 1100}});
+    Node& view =
+        ui::box(page.KontNaMapke->node(), "Islands", {.at = {0, StronaGlowna::restingMapHeight}, .size = {3000, 1100}});
     page.ScrollView = view.get<UiRect>();
     ui::veil(view, Color::clear());
 
