@@ -74,15 +74,16 @@ void SpamerKlockow::onStart() {
 
 // The supply
 
-void SpamerKlockow::UzyjPooleZestawow(int stage) {
+void SpamerKlockow::UzyjPooleZestawow(int KtoryLewelT) {
     AllZestawDict.clear();
     for (auto* list : {&KL_BuMaterials, &KL_CastleDefense, &KL_Units, &KL_CastleResidents, &KL_Dachy}) list->clear();
 
     BibliotekaZasobow& library = *helper().bibliotekaZasobow;
-    library.WbierzZestItesmowNaPodstawieLewlu(stage - 1);
-    for (const ItemsDetails& entry : library.WybranyZestItemsow.ListaZasobow) addToSupply(entry.ST, entry.ile, stage);
-    for (ItemsName name : playerData().ExtraZasobyNaLewel.valueOr(stage)) {
-        addToSupply(helper().AllStoreItemsDictionary.valueOr(name), 0, stage);
+    library.WbierzZestItesmowNaPodstawieLewlu(KtoryLewelT - 1);
+    for (const ItemsDetails& entry : library.WybranyZestItemsow.ListaZasobow)
+        addToSupply(entry.ST, entry.ile, KtoryLewelT);
+    for (ItemsName name : playerData().ExtraZasobyNaLewel.valueOr(KtoryLewelT)) {
+        addToSupply(helper().AllStoreItemsDictionary.valueOr(name), 0, KtoryLewelT);
     }
 }
 
@@ -134,18 +135,18 @@ void SpamerKlockow::insertIntoQueue(int index, Ref<Node> block) {
     strip().SpamujIkonke(item, index);
 }
 
-void SpamerKlockow::InsertDoListyZespamowania(int index, Ref<Node> block) {
-    if (!block || !takesRequests()) return;
-    logInfo("Dodaje do listy {} na pozycje {}", block->name, index);
-    insertIntoQueue(std::clamp(index, 0, countOf(ListaKlockowDoZespamowania)), block);
+void SpamerKlockow::InsertDoListyZespamowania(int index, Ref<Node> St) {
+    if (!St || !takesRequests()) return;
+    logInfo("Dodaje do listy {} na pozycje {}", St->name, index);
+    insertIntoQueue(std::clamp(index, 0, countOf(ListaKlockowDoZespamowania)), St);
 }
 
-void SpamerKlockow::AddDoListyDoZespamowania(Ref<Node> block) {
-    if (block && isPlaying()) insertIntoQueue(countOf(ListaKlockowDoZespamowania), block);
+void SpamerKlockow::AddDoListyDoZespamowania(Ref<Node> St) {
+    if (St && isPlaying()) insertIntoQueue(countOf(ListaKlockowDoZespamowania), St);
 }
 
-void SpamerKlockow::WrzucDoListyOczekujacej(ConsumbleInLevel* special) {
-    const Ref<Node> block = special->ZwyklyKlocWall ? takeFromBuildersPool() : special->Prefab;
+void SpamerKlockow::WrzucDoListyOczekujacej(ConsumbleInLevel* KlocS) {
+    const Ref<Node> block = KlocS->ZwyklyKlocWall ? takeFromBuildersPool() : KlocS->Prefab;
     InsertDoListyZespamowania(countOf(ListaKlockowDoZespamowania), block);
 }
 
@@ -201,11 +202,11 @@ void SpamerKlockow::SpamujKlockiZPoczekalni() {
     if (PoolaKlocosDoZespNaStart.empty() && treasureDrawsTheWaves()) game().MoznaZaczacSpamowacFale = true;
 }
 
-void SpamerKlockow::SpamujNextKlocekSpecjalny(ConsumbleInLevel* special) {
-    logInfo("SpamujNextKlocekSpecjalny {}", special->Prefab->name);
+void SpamerKlockow::SpamujNextKlocekSpecjalny(ConsumbleInLevel* KlocS) {
+    logInfo("SpamujNextKlocekSpecjalny {}", KlocS->Prefab->name);
     if (!takesRequests()) return;
-    if (isSteering()) logInfo("KasujeToCoBylo {}", special->Prefab->name);
-    interruptWith(special->Prefab);
+    if (isSteering()) logInfo("KasujeToCoBylo {}", KlocS->Prefab->name);
+    interruptWith(KlocS->Prefab);
 }
 
 void SpamerKlockow::SpamujKlockiWalls() {

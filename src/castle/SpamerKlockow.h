@@ -46,7 +46,7 @@ public:
     float Timer = 0;                                     ///< Play time, as the wave gate counts it.
 
     /// Builds the supply of a stage.
-    void UzyjPooleZestawow(int stage);
+    void UzyjPooleZestawow(int KtoryLewelT);
     /// Records how many extras of an item in the supply the player now has.
     void setExtras(StoreItem* item, int extras);
 
@@ -61,7 +61,7 @@ public:
     /// Hands out the first block of the queue, which must not be empty.
     void SpamowanieKlocaZListyDoZespamowania();
     /// Hands out a power-up's block at once; the block that it interrupts comes next.
-    void SpamujNextKlocekSpecjalny(ConsumbleInLevel* special);
+    void SpamujNextKlocekSpecjalny(ConsumbleInLevel* KlocS);
     /// Hands out a wall block in the same way.
     void SpamujKlockiWalls();
     /// Hands out the roof block.
@@ -70,12 +70,12 @@ public:
     void SpamujKlocekTestowy(Ref<Node> block);
 
     /// Puts a block into the queue at `index`.
-    void InsertDoListyZespamowania(int index, Ref<Node> block);
+    void InsertDoListyZespamowania(int index, Ref<Node> St);
     /// Puts a block at the end of the queue.
-    void AddDoListyDoZespamowania(Ref<Node> block);
-    void DodajKlocekDoListySpamowania(Ref<Node> block) { AddDoListyDoZespamowania(block); }
+    void AddDoListyDoZespamowania(Ref<Node> St);
+    void DodajKlocekDoListySpamowania(Ref<Node> St) { AddDoListyDoZespamowania(St); }
     /// Puts a pick-up's block at the end of the queue.
-    void WrzucDoListyOczekujacej(ConsumbleInLevel* special);
+    void WrzucDoListyOczekujacej(ConsumbleInLevel* KlocS);
     /// Puts a wall from the builder's pool at the end of the queue.
     void DodajBudowalneDoListy();
 

@@ -30,29 +30,29 @@ void UI_KlockiDoZesp::onCreate() { instance = this; }
 
 void UI_KlockiDoZesp::onEnable() { listen(Actions::GameIsFinishStopGameplay, &UI_KlockiDoZesp::Reset); }
 
-void UI_KlockiDoZesp::SpamujIkonke(StoreItem* item, int index) {
-    const Ref<Ikonka> finished = BilblZespIkonek.valueOr(item);
+void UI_KlockiDoZesp::SpamujIkonke(StoreItem* storeIte, int Index) {
+    const Ref<Ikonka> finished = BilblZespIkonek.valueOr(storeIte);
     const Ref<Node> frame = instantiate(finished ? finished->node() : IkonkaTloPrefab, PanetlGrid1->node());
     const Ref<Ikonka> icon = frame->get<Ikonka>();
     if (!finished) {
-        helper().SpamujIkonke(icon, item->iconTemplate(), PanetlGrid1->node(), true)->showWhenSettled();
-        start(SkopiujDoBibliZIkonkami(icon, item));
+        helper().SpamujIkonke(icon, storeIte->iconTemplate(), PanetlGrid1->node(), true)->showWhenSettled();
+        start(SkopiujDoBibliZIkonkami(icon, storeIte));
     }
-    index = std::min(index, countOf(ZespIkonki));
-    frame->setSiblingIndex(index);
-    frame->setActive(index < (PokazujTylkoTrzy ? collapsedIcons : expandedIcons));
-    ZespIkonki.insert(ZespIkonki.begin() + index, icon);
+    Index = std::min(Index, countOf(ZespIkonki));
+    frame->setSiblingIndex(Index);
+    frame->setActive(Index < (PokazujTylkoTrzy ? collapsedIcons : expandedIcons));
+    ZespIkonki.insert(ZespIkonki.begin() + Index, icon);
     relayOut();
     start(WlaczTylkoCztery(visibilityDelay));
 }
 
-Routine UI_KlockiDoZesp::SkopiujDoBibliZIkonkami(Ref<Ikonka> icon, StoreItem* item) {
+Routine UI_KlockiDoZesp::SkopiujDoBibliZIkonkami(Ref<Ikonka> ikonka, StoreItem* storeItem) {
     co_await frames(6);
-    if (!icon || BilblZespIkonek.contains(item)) co_return;
-    const Ref<Node> copy = instantiateInactive(icon->node(), node());
+    if (!ikonka || BilblZespIkonek.contains(storeItem)) co_return;
+    const Ref<Node> copy = instantiateInactive(ikonka->node(), node());
     copy->name = "KopiaIkonki";
     copy->setLocalScale(1);  // The original may be in the middle of a punch.
-    BilblZespIkonek[item] = copy->get<Ikonka>();
+    BilblZespIkonek[storeItem] = copy->get<Ikonka>();
 }
 
 void UI_KlockiDoZesp::UsunPierwsza() {
@@ -75,9 +75,9 @@ void UI_KlockiDoZesp::Reset() {
     BilblZespIkonek.clear();
 }
 
-Routine UI_KlockiDoZesp::WlaczTylkoCztery(float wait) {
+Routine UI_KlockiDoZesp::WlaczTylkoCztery(float WaitTime) {
     const bool collapsed = PokazujTylkoTrzy;
-    co_await seconds(wait);
+    co_await seconds(WaitTime);
 
     const int shown = collapsed ? collapsedIcons : expandedIcons;
     const int waiting = countOf(ZespIkonki);

@@ -33,7 +33,7 @@ public:
     bool PokazujTylkoTrzy = false;         ///< Collapsed.
 
     /// Adds an item's icon at a position of the queue.
-    void SpamujIkonke(StoreItem* item, int index);
+    void SpamujIkonke(StoreItem* storeIte, int Index);
     /// Removes the first icon.
     void UsunPierwsza();
     /// Removes all icons.
@@ -54,12 +54,12 @@ private:
     void onEnable() override;
 
     /// After a wait, shows only as many icons as the mode allows.
-    Routine WlaczTylkoCztery(float wait);
+    Routine WlaczTylkoCztery(float WaitTime);
     /// Lets the layout run for a moment.
     void relayOut();
     Routine GridReset();
     /// Keeps a finished copy of a new icon for the item's later ones.
-    Routine SkopiujDoBibliZIkonkami(Ref<Ikonka> icon, StoreItem* item);
+    Routine SkopiujDoBibliZIkonkami(Ref<Ikonka> ikonka, StoreItem* storeItem);
     Routine EfektZwinieciaE();
 
     OrderedMap<StoreItem*, Ref<Ikonka>> BilblZespIkonek;  ///< Those copies.

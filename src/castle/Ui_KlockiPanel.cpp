@@ -60,7 +60,7 @@ void Ui_KlockiPanel::RestUsunWszsystko() {
     ZebranePowerUpy.clear();
 }
 
-void Ui_KlockiPanel::ZebranyKlocek(ConsumbleInLevel* powerUp) { add(powerUp, 1); }
+void Ui_KlockiPanel::ZebranyKlocek(ConsumbleInLevel* Klocek) { add(Klocek, 1); }
 
 void Ui_KlockiPanel::add(ConsumbleInLevel* powerUp, int count) {
     if (!powerUp) return;
@@ -82,27 +82,27 @@ Ref<ButtonPowerup> Ui_KlockiPanel::makeButton(ConsumbleInLevel* powerUp) {
     return button;
 }
 
-void Ui_KlockiPanel::OdejmujSpamujKlocekSpecjalny(ConsumbleInLevel* powerUp) {
-    const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(powerUp->StoreItem);
+void Ui_KlockiPanel::OdejmujSpamujKlocekSpecjalny(ConsumbleInLevel* KlocekS) {
+    const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(KlocekS->StoreItem);
     if (!button) return;
     WylaczPalec();
     --button->Ile;
     button->UpdateIle();
     if (button->Ile > 0) return;
     remove(button);
-    ZebranePowerUpy.erase(powerUp->StoreItem);
+    ZebranePowerUpy.erase(KlocekS->StoreItem);
 }
 
-void Ui_KlockiPanel::ConsumbleItemKupiony(StoreItem* item) {
-    ZebranyKlocek(item->ConsumbleInLevelOS);
-    if (const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(item)) {
+void Ui_KlockiPanel::ConsumbleItemKupiony(StoreItem* ST) {
+    ZebranyKlocek(ST->ConsumbleInLevelOS);
+    if (const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(ST)) {
         TweenTExrt.complete();
         TweenTExrt = punch(button->TextIle->node());
     }
 }
 
-void Ui_KlockiPanel::EfektNaDostanieConsunbleItem(StoreItem* item) {
-    if (const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(item)) {
+void Ui_KlockiPanel::EfektNaDostanieConsunbleItem(StoreItem* ST) {
+    if (const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(ST)) {
         button->EfektPartikleGdyOdblokowany->setActive(true);
         punch(button->node());
     }
@@ -130,9 +130,9 @@ Routine Ui_KlockiPanel::TutorialE() {
     WylaczPalec();
 }
 
-void Ui_KlockiPanel::SpamujePalec(Vec2 position) {
+void Ui_KlockiPanel::SpamujePalec(Vec2 Poz) {
     destroy(PalecZespamowany);
-    PalecZespamowany = instantiate(PalecTutorialPref, position, 0, helper().CoinUI()->node());
+    PalecZespamowany = instantiate(PalecTutorialPref, Poz, 0, helper().CoinUI()->node());
 }
 
 void Ui_KlockiPanel::WylaczPalec() {

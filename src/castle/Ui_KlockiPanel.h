@@ -27,19 +27,19 @@ public:
     /// Rebuilds the panel from the player's stock.
     void OdswiezNaStart();
     /// Adds one to a power-up's button, making the button if there is none.
-    void ZebranyKlocek(ConsumbleInLevel* powerUp);
+    void ZebranyKlocek(ConsumbleInLevel* Klocek);
     /// Takes one off it, and removes the button at 0.
-    void OdejmujSpamujKlocekSpecjalny(ConsumbleInLevel* powerUp);
+    void OdejmujSpamujKlocekSpecjalny(ConsumbleInLevel* KlocekS);
     /// Adds a bought power-up, with a punch of its count.
-    void ConsumbleItemKupiony(StoreItem* item);
+    void ConsumbleItemKupiony(StoreItem* ST);
     /// Highlights a power-up that was just received.
-    void EfektNaDostanieConsunbleItem(StoreItem* item);
+    void EfektNaDostanieConsunbleItem(StoreItem* ST);
     /// Removes every button.
     void RestUsunWszsystko();
     /// Lets the layout run for a moment.
     void UpdateGrid();
     /// Points the finger at a place on the canvas.
-    void SpamujePalec(Vec2 position);
+    void SpamujePalec(Vec2 Poz);
     /// Takes the finger away.
     void WylaczPalec();
 

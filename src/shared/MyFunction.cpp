@@ -138,10 +138,10 @@ void MyFunction::Set_time(float scale) {
     applyTimeScale(scale);
 }
 
-void MyFunction::SlowMooo(float scale, float duration) {
+void MyFunction::SlowMooo(float TimeToSlow, float Duration) {
     if (Pauza) return;
     MyTweenSloMo.kill();
-    MyTweenSloMo = tweenBetween(GameMenager::instance, _timeT, scale, duration, [this](float value) {
+    MyTweenSloMo = tweenBetween(GameMenager::instance, _timeT, TimeToSlow, Duration, [this](float value) {
                        applyTimeScale(value);
                    }).ease(Ease::Linear);
 }
@@ -161,7 +161,7 @@ void MyFunction::WlaczZoomToFitTarget() {
     if (const Ref<ZoomToFit> zoom = zoomToFit()) zoom->setEnabled(true);
 }
 
-void MyFunction::KamNewZoom(float zoom, float duration) {
+void MyFunction::KamNewZoom(float IleZoom, float CzasPrzejscia) {
     CameraRig& rig = *ProCam();
     const auto logView = [&rig](std::string_view label, float halfHeight) {
         logInfo("{} ({:.2f}, {:.2f})", label, 2 * halfHeight * rig.camera().aspect(), 2 * halfHeight);
@@ -170,7 +170,7 @@ void MyFunction::KamNewZoom(float zoom, float duration) {
     logView("StartScreenSizeInWorldCoordinates", rig.startSize);
     logView("ScreenSizeInWorldCoordinates", rig.camera().orthographicSize);
     logInfo("zoomAmount {}", zoomAmount);
-    rig.zoom(zoom - zoomAmount / 2, duration);
+    rig.zoom(IleZoom - zoomAmount / 2, CzasPrzejscia);
     logView("ScreenSizeInWorldCoordinates2", rig.camera().orthographicSize);
 }
 

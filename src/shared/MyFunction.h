@@ -145,104 +145,116 @@ public:
     /// Where flying coins land.
     Ref<UiRect> UIRogLewy();
 
+    void SetCameraUI(Ref<Camera> camera) { CameraUI_T = camera; }
+    void SetWorldCamera(Ref<Camera> camera) { WorldCameraT = camera; }
+    void SetProCam(Ref<CameraRig> rig) { ProCamT = rig; }
+    void SetUIPool(Ref<UiRect> rect) { UIPoolT = rect; }
+    void SetCoinUI(Ref<UiRect> rect) { CoinsUI_T = rect; }
+    void SetGemsUI(Ref<UiRect> rect) { GemsUI_T = rect; }
+    void SetUIRogLewy(Ref<UiRect> rect) { UIRogLewyT = rect; }
+
     // Time.
 
     float _time() const { return _timeT; }
     /// Sets the time scale at once, ending any slow motion under way.
     void Set_time(float scale);
-    /// Takes the time scale to `scale` over `duration` game seconds.
-    void SlowMooo(float scale, float duration);
+    /// Takes the time scale to `TimeToSlow` over `Duration` game seconds.
+    void SlowMooo(float TimeToSlow, float Duration);
 
     // Effects.
 
     /// Makes sure that the pool "Part" exists.
     bool CzyJesPoolaPartilki();
     /// Plays a particle template from that pool.
-    void SpamPartikle(Vec2 position, Ref<Node> particles);
+    void SpamPartikle(Vec2 Poz, Ref<Node> PartiklePrefab);
     /// The same in a colour.
-    void SpamPartikleIKoloruj(Vec2 position, Ref<Node> particles, Color color);
+    void SpamPartikleIKoloruj(Vec2 Poz, Ref<Node> PartiklePrefab, Color Kolor);
     /// The same, giving the playing system.
-    Ref<ParticleSystem> SpamPartAndGetPartObj(Vec2 position, Ref<Node> particles);
+    Ref<ParticleSystem> SpamPartAndGetPartObj(Vec2 Poz, Ref<Node> PartiklePrefab);
     /// A puff of soft smoke.
-    void SpamSoftDym(Vec2 position, Color color);
-    /// Sends a coin from a point seen by `camera` to the coin counter.
-    void SpamUiFlyCoin(Vec2 position, Ref<Camera> camera, Ref<UiRect> panel, const std::string& poolName,
-                       Ref<Node> coin);
+    void SpamSoftDym(Vec2 Poz, Color Kolor);
+    /// Sends a coin from a point seen by `CameraWorld` to the coin counter.
+    void SpamUiFlyCoin(Vec2 WorldPoz, Ref<Camera> CameraWorld, Ref<UiRect> PanelWKtorymBedaFlyMonety,
+                       const std::string& NazwaPooli, Ref<Node> CoinPrefabb);
     /// Shows a damage number that follows `target`.
-    void SpamHitPoints(int amount, Vec2 position, Ref<Node> target);
+    void SpamHitPoints(int Ile, Vec2 Poz, Ref<Node> target);
 
     // Questions about the world.
 
-    /// The candidates within `range` of `from` towards which a ray over `visible` first meets a layer of `enemies`.
-    /// The next call reuses the list.
-    const std::vector<Ref<Node>>& FindAllObjectsInLayerMask(const std::vector<Ref<Node>>& candidates, LayerMask visible,
-                                                            LayerMask enemies, Vec2 from, float range);
+    /// The candidates within `JakDalekoWidzi` of `MyPoz` towards which a ray over `ToCoWidze` first meets a layer of
+    /// `MaskaWrogow`. The next call reuses the list.
+    const std::vector<Ref<Node>>& FindAllObjectsInLayerMask(const std::vector<Ref<Node>>& ListaEnemy,
+                                                            LayerMask ToCoWidze, LayerMask MaskaWrogow, Vec2 MyPoz,
+                                                            float JakDalekoWidzi);
     /// Where a world point is on the screen, from 0 to 1 across it.
-    Vec2 PozNaEkranieX(Vec2 position);
+    Vec2 PozNaEkranieX(Vec2 Poz);
     /// Whether a world point lies on the castle's grid.
-    bool PozNaGridzie(Vec2 position) const;
-    /// Whether a ladder may reach from `foot` to `top`.
-    bool CzyMoznaBudowacDrabine(Vec2 foot, Vec2 top) const;
+    bool PozNaGridzie(Vec2 Poz) const;
+    /// Whether a ladder may reach from `PozDol` to `PozGora`.
+    bool CzyMoznaBudowacDrabine(Vec2 PozDol, Vec2 PozGora) const;
     /// Crushes what is marked for it under a box being placed.
-    void WykrywanieRzeczyDoZabiciaGdyKlockOsadzony(Vec2 cell);
+    void WykrywanieRzeczyDoZabiciaGdyKlockOsadzony(Vec2 PozTemp);
     /// Crushes what stands in the cell that a box moves into.
-    void WykrywanieRzeczyDoZabiciaPodKlockiem(Vec2 cell);
+    void WykrywanieRzeczyDoZabiciaPodKlockiem(Vec2 PozTemp);
 
     // Icons.
 
-    /// Shows a harmless copy of a block or unit template in `icon`, and returns `icon`. The picture appears two frames
-    /// later; with `pivotDol` it stands on its bottom marker and stays hidden until the caller shows it.
-    Ref<Ikonka> SpamujIkonke(Ref<Ikonka> icon, Ref<Node> source, Ref<Node> panel, bool pivotDol);
+    /// Shows a harmless copy of a block or unit template in `ikonka`, and returns `ikonka`. The picture appears two
+    /// frames later; with `pivotDol` it stands on its bottom marker and stays hidden until the caller shows it.
+    Ref<Ikonka> SpamujIkonke(Ref<Ikonka> ikonka, Ref<Node> KlocekPrefab, Ref<Node> Panel, bool pivotDol);
     /// Gives the icon the look of the item: unlocked or locked.
-    void SprawdzCzyOdblokowany(StoreItem* item, Ref<Ikonka> icon);
+    void SprawdzCzyOdblokowany(StoreItem* St, Ref<Ikonka> ikonka);
     /// Gives the icon the unlocked or the locked look.
-    void SetIkonkaJakoZablkowoana(Ref<Ikonka> icon, bool unlocked);
+    void SetIkonkaJakoZablkowoana(Ref<Ikonka> ikonka, bool Odblokowana);
 
     // The camera.
 
     /// Switch the rig's zoom-to-fit off and on.
     void WylaczZoomToFitTarget();
     void WlaczZoomToFitTarget();
-    /// Zooms to the camera's starting half-height plus `zoom`.
-    void KamNewZoom(float zoom, float duration);
+    /// Zooms to the camera's starting half-height plus `IleZoom`.
+    void KamNewZoom(float IleZoom, float CzasPrzejscia);
 
     // Moving things across the canvas.
 
     /// A point of the canvas in the coordinates of `UIPool`.
-    Vec2 PozUI(Vec2 position);
-    /// Four points of an arch from `start` to `end`.
-    std::vector<Vec2> GenerujLadnaSciezke(Vec2 start, Vec2 end) const;
-    /// Carries `moved` from the place of `from` to that of `to`. Ends without calling back if `moved` is destroyed.
-    void MoveObiektUIToOtherObiektUI(float duration, Ref<Node> moved, Ref<Node> from, Ref<Node> to,
-                                     std::function<void()> onArrival);
-    /// Puts `moved` at the animated screen position.
-    void OnUpdatePoz(Ref<Node> moved);
-    /// Puts `moved` at the place of `other`.
-    void SetUiObiektToPozOtherObiekt(Ref<Node> moved, Ref<Node> other);
+    Vec2 PozUI(Vec2 UIPoz);
+    /// Four points of an arch from `StartPoz` to `EndPoz`.
+    std::vector<Vec2> GenerujLadnaSciezke(Vec2 StartPoz, Vec2 EndPoz) const;
+    /// Carries `TargetToAnim` from the place of `UIObiektPoz1` to that of `UIObiektPoz2`. Ends without calling back if
+    /// `TargetToAnim` is destroyed.
+    void MoveObiektUIToOtherObiektUI(float Time, Ref<Node> TargetToAnim, Ref<Node> UIObiektPoz1, Ref<Node> UIObiektPoz2,
+                                     std::function<void()> NaKoniecAnimacji);
+    /// Puts `TargetToAnim` at the animated screen position.
+    void OnUpdatePoz(Ref<Node> TargetToAnim);
+    /// Puts `TargetToAnim` at the place of `UIObiektPoz2`.
+    void SetUiObiektToPozOtherObiekt(Ref<Node> TargetToAnim, Ref<Node> UIObiektPoz2);
     Vec2 ScreenPozAnim{};  ///< The screen position of the move that advanced last.
 
     // Currencies, consumables and timed rewards.
 
     /// Tell the counters what to show.
-    void TotalCoinsUpdateText(int coins);
-    void TotalGemsUpdateText(int gems);
-    /// Count an amount onto its counter after `delay` seconds, then credit it and save. It is owed from the call on.
-    void AddCoinsTween(int amount, float delay);
-    void AddGemsTween(int amount, float delay);
+    void TotalCoinsUpdateText(int TotalCoinsText);
+    void TotalGemsUpdateText(int TotalGemsText);
+    /// Count an amount onto its counter after `Delley` seconds, then credit it and save. It is owed from the call on.
+    void AddCoinsTween(int Ile, float Delley);
+    void AddGemsTween(int Ile, float Delley);
     /// Whether the player holds at least one of the consumable.
-    bool CzyConsumbleJestKupiony(StoreItem* item) const;
+    bool CzyConsumbleJestKupiony(StoreItem* St) const;
     /// Gives the player one more of the consumable.
-    void BuyConsumble(StoreItem* item);
-    /// Whether `minutes` have passed since `last`.
-    bool CzyJestDostepny(DateTime last, float minutes) const;
-    /// Whether the timed reward under `key` is ready. A key seen for the first time starts its timer and saves.
-    bool SprawdzCzyFreeChestJestDostepna(const std::string& key, int minutes, bool readyAtFirst) const;
+    void BuyConsumble(StoreItem* St);
+    /// Whether that many minutes have passed since `CzasOstatniegoPobrania`.
+    bool CzyJestDostepny(DateTime CzasOstatniegoPobrania, float TimeIntervalInMinute) const;
+    /// Whether the timed reward under `NazwaZmiennejCzasu` is ready. A key seen for the first time starts its timer and
+    /// saves.
+    bool SprawdzCzyFreeChestJestDostepna(const std::string& NazwaZmiennejCzasu, int CoIleMinut,
+                                         bool DostepnaZaPierwszymRazem) const;
     /// The time left until that reward, as text.
-    std::string IleCzasuPozostalo(const std::string& key, int minutes) const;
+    std::string IleCzasuPozostalo(const std::string& NazwZmiennejCzasu, int CoIleMinut) const;
     /// Restarts that reward's timer.
-    void ZebranyFreeChest(const std::string& key) const;
+    void ZebranyFreeChest(const std::string& NazwaZmiennejCzasu) const;
     /// The items that unlock at a stage; none after the first world.
-    std::vector<StoreItem*> SprawdzCoBedzieOdblokowaneNaTymStageu(int stage) const;
+    std::vector<StoreItem*> SprawdzCoBedzieOdblokowaneNaTymStageu(int Level) const;
 
 private:
     /// The cached object, after `NaStart` has had a chance to find a missing one.
@@ -252,7 +264,7 @@ private:
     void applyTimeScale(float scale);
     void countUp(Payout payout, int amount, float delay, int balance, Event<int>& counter);
     /// Finishes an icon once its frame has been laid out.
-    static Routine ResetSkalaICenter(Ref<Ikonka> icon, bool pivotDol);
+    static Routine ResetSkalaICenter(Ref<Ikonka> Iko, bool pivotDol);
 
     Ref<Camera> CameraUI_T, WorldCameraT;
     Ref<UiRect> UIPoolT, CoinsUI_T, GemsUI_T, UIRogLewyT;

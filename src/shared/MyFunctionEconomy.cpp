@@ -19,18 +19,20 @@ DateTime addMinutes(DateTime time, double minutes) { return addSeconds(time, min
 
 }  // namespace
 
-void MyFunction::TotalCoinsUpdateText(int coins) { Actions::TCoinTextUpdate.raise(coins); }
+void MyFunction::TotalCoinsUpdateText(int TotalCoinsText) { Actions::TCoinTextUpdate.raise(TotalCoinsText); }
 
-void MyFunction::TotalGemsUpdateText(int gems) { Actions::TGemsTextUpdate.raise(gems); }
+void MyFunction::TotalGemsUpdateText(int TotalGemsText) { Actions::TGemsTextUpdate.raise(TotalGemsText); }
 
-void MyFunction::AddCoinsTween(int amount, float delay) {
-    const int balance = playerData().TotalCoins;
-    countUp(Payouts::oweCoins(*GameMenager::instance, amount), amount, delay, balance, Actions::TCoinTextUpdate);
+void MyFunction::AddCoinsTween(int Ile, float Delley) {
+    const int IleKasuPrzedLAdowaniem = playerData().TotalCoins;
+    countUp(Payouts::oweCoins(*GameMenager::instance, Ile), Ile, Delley, IleKasuPrzedLAdowaniem,
+            Actions::TCoinTextUpdate);
 }
 
-void MyFunction::AddGemsTween(int amount, float delay) {
-    const int balance = playerData().TotalGems;
-    countUp(Payouts::oweGems(*GameMenager::instance, amount), amount, delay, balance, Actions::TGemsTextUpdate);
+void MyFunction::AddGemsTween(int Ile, float Delley) {
+    const int IleGemsowPrzedDodatniem = playerData().TotalGems;
+    countUp(Payouts::oweGems(*GameMenager::instance, Ile), Ile, Delley, IleGemsowPrzedDodatniem,
+            Actions::TGemsTextUpdate);
 }
 
 void MyFunction::countUp(Payout payout, int amount, float delay, int balance, Event<int>& counter) {
@@ -50,36 +52,37 @@ void MyFunction::countUp(Payout payout, int amount, float delay, int balance, Ev
         });
 }
 
-bool MyFunction::CzyConsumbleJestKupiony(StoreItem* item) const {
-    return playerData().ConsumbleOnLevel.valueOr(item->itemName) > 0;
+bool MyFunction::CzyConsumbleJestKupiony(StoreItem* St) const {
+    return playerData().ConsumbleOnLevel.valueOr(St->itemName) > 0;
 }
 
-void MyFunction::BuyConsumble(StoreItem* item) {
-    int& stock = playerData().ConsumbleOnLevel[item->itemName];
+void MyFunction::BuyConsumble(StoreItem* St) {
+    int& stock = playerData().ConsumbleOnLevel[St->itemName];
     stock = std::max(stock, 0) + 1;  // An older save may hold less than nothing.
-    Actions::ConsumbleItemKupiony.raise(item);
+    Actions::ConsumbleItemKupiony.raise(St);
 }
 
-bool MyFunction::CzyJestDostepny(DateTime last, float minutes) const {
-    return addMinutes(last, minutes) < Clock::localNow();
+bool MyFunction::CzyJestDostepny(DateTime CzasOstatniegoPobrania, float TimeIntervalInMinute) const {
+    return addMinutes(CzasOstatniegoPobrania, TimeIntervalInMinute) < Clock::localNow();
 }
 
-bool MyFunction::SprawdzCzyFreeChestJestDostepna(const std::string& key, int minutes, bool readyAtFirst) const {
+bool MyFunction::SprawdzCzyFreeChestJestDostepna(const std::string& NazwaZmiennejCzasu, int CoIleMinut,
+                                                 bool DostepnaZaPierwszymRazem) const {
     DataCr& data = *DataCr::instance;
-    if (playerData().DateTimeDict.contains(key)) {
-        return CzyJestDostepny(data.LoadDataTime(key), static_cast<float>(minutes));
+    if (playerData().DateTimeDict.contains(NazwaZmiennejCzasu)) {
+        return CzyJestDostepny(data.LoadDataTime(NazwaZmiennejCzasu), static_cast<float>(CoIleMinut));
     }
-    data.SaveDateTime(key, addMinutes(Clock::localNow(), readyAtFirst ? -minutes : 0));
+    data.SaveDateTime(NazwaZmiennejCzasu, addMinutes(Clock::localNow(), DostepnaZaPierwszymRazem ? -CoIleMinut : 0));
     data.SaveZmienne();
-    return readyAtFirst;
+    return DostepnaZaPierwszymRazem;
 }
 
-void MyFunction::ZebranyFreeChest(const std::string& key) const {
-    DataCr::instance->SaveDateTime(key, Clock::localNow());
+void MyFunction::ZebranyFreeChest(const std::string& NazwaZmiennejCzasu) const {
+    DataCr::instance->SaveDateTime(NazwaZmiennejCzasu, Clock::localNow());
 }
 
-std::string MyFunction::IleCzasuPozostalo(const std::string& key, int minutes) const {
-    const DateTime ready = addMinutes(DataCr::instance->LoadDataTime(key), minutes);
+std::string MyFunction::IleCzasuPozostalo(const std::string& NazwZmiennejCzasu, int CoIleMinut) const {
+    const DateTime ready = addMinutes(DataCr::instance->LoadDataTime(NazwZmiennejCzasu), CoIleMinut);
     const auto left = static_cast<std::int64_t>(std::max(0.0, secondsBetween(Clock::localNow(), ready)));
     const std::int64_t d = left / 86400, h = left / 3600 % 24, min = left / 60 % 60, sec = left % 60;
     if (d > 0) {
@@ -89,12 +92,12 @@ std::string MyFunction::IleCzasuPozostalo(const std::string& key, int minutes) c
     return fmt::format("{}{} : {:02}{}", min, translate("min"), sec, translate("sec"));
 }
 
-std::vector<StoreItem*> MyFunction::SprawdzCoBedzieOdblokowaneNaTymStageu(int stage) const {
-    logInfo("SprawdzCoBedzieOdblokowaneNaTymStageu: {}", stage);
+std::vector<StoreItem*> MyFunction::SprawdzCoBedzieOdblokowaneNaTymStageu(int Level) const {
+    logInfo("SprawdzCoBedzieOdblokowaneNaTymStageu: {}", Level);
     std::vector<StoreItem*> unlocked;
-    if (stage == 0 || playerData().PoziomTrudnosci != 1) return unlocked;
+    if (Level == 0 || playerData().PoziomTrudnosci != 1) return unlocked;
     for (StoreItem* item : AllStoreItems) {
-        if (item->DostepnyOdLewelu != stage) continue;
+        if (item->DostepnyOdLewelu != Level) continue;
         logInfo("ListaRzeczyKtoreMogeOdblokowac: {}", item->name);
         unlocked.push_back(item);
     }

@@ -48,97 +48,97 @@ bool MyFunction::CzyJesPoolaPartilki() {
     return true;
 }
 
-void MyFunction::SpamPartikle(Vec2 position, Ref<Node> particles) { playParticles(position, particles, {}); }
+void MyFunction::SpamPartikle(Vec2 Poz, Ref<Node> PartiklePrefab) { playParticles(Poz, PartiklePrefab, {}); }
 
-void MyFunction::SpamPartikleIKoloruj(Vec2 position, Ref<Node> particles, Color color) {
-    playParticles(position, particles, color);
+void MyFunction::SpamPartikleIKoloruj(Vec2 Poz, Ref<Node> PartiklePrefab, Color Kolor) {
+    playParticles(Poz, PartiklePrefab, Kolor);
 }
 
-Ref<ParticleSystem> MyFunction::SpamPartAndGetPartObj(Vec2 position, Ref<Node> particles) {
-    return playParticles(position, particles, {});
+Ref<ParticleSystem> MyFunction::SpamPartAndGetPartObj(Vec2 Poz, Ref<Node> PartiklePrefab) {
+    return playParticles(Poz, PartiklePrefab, {});
 }
 
-void MyFunction::SpamSoftDym(Vec2 position, Color color) { playParticles(position, SoftDym, color); }
+void MyFunction::SpamSoftDym(Vec2 Poz, Color Kolor) { playParticles(Poz, SoftDym, Kolor); }
 
-void MyFunction::SpamUiFlyCoin(Vec2 position, Ref<Camera> camera, Ref<UiRect> panel, const std::string& poolName,
-                               Ref<Node> coin) {
+void MyFunction::SpamUiFlyCoin(Vec2 WorldPoz, Ref<Camera> CameraWorld, Ref<UiRect> PanelWKtorymBedaFlyMonety,
+                               const std::string& NazwaPooli, Ref<Node> CoinPrefabb) {
     TempUiCelPoz = PozUI(UIRogLewy()->node().position());
-    CoinUIFlyPrefPoolName = poolName;
-    TempPozNaErkanie = panel->node().toLocal(screenToCanvas(camera->worldToScreen(position)));
-    Pool::named(poolName)->spawn(coin, TempPozNaErkanie);
+    CoinUIFlyPrefPoolName = NazwaPooli;
+    TempPozNaErkanie = PanelWKtorymBedaFlyMonety->node().toLocal(screenToCanvas(CameraWorld->worldToScreen(WorldPoz)));
+    Pool::named(NazwaPooli)->spawn(CoinPrefabb, TempPozNaErkanie);
 }
 
-void MyFunction::SpamHitPoints(int amount, Vec2 position, Ref<Node> target) {
-    StartPozHitPoint = position;
-    HitPointsTemp = amount;
+void MyFunction::SpamHitPoints(int Ile, Vec2 Poz, Ref<Node> target) {
+    StartPozHitPoint = Poz;
+    HitPointsTemp = Ile;
     TargetForHitPoints = target;
     Pool::named("GUI")->spawn(PrefabHitPoints_Red);
 }
 
 // Questions about the world
 
-const std::vector<Ref<Node>>& MyFunction::FindAllObjectsInLayerMask(const std::vector<Ref<Node>>& candidates,
-                                                                    LayerMask visible, LayerMask enemies, Vec2 from,
-                                                                    float range) {
+const std::vector<Ref<Node>>& MyFunction::FindAllObjectsInLayerMask(const std::vector<Ref<Node>>& ListaEnemy,
+                                                                    LayerMask ToCoWidze, LayerMask MaskaWrogow,
+                                                                    Vec2 MyPoz, float JakDalekoWidzi) {
     std::vector<Ref<Node>>& inSight = ListObjektowKtorzySaWDystansieIwLiniiWidzenia;
     inSight.clear();
-    for (const Ref<Node>& candidate : candidates) {
+    for (const Ref<Node>& candidate : ListaEnemy) {
         if (!candidate) continue;
-        const Vec2 towards = candidate->position() - from;
-        if (glm::length(towards) >= range) continue;
-        const RayHit hit = Physics::raycast(from, towards, range, visible);
-        if (hit && maskHas(enemies, hit.collider->node().layer())) inSight.push_back(candidate);
+        const Vec2 towards = candidate->position() - MyPoz;
+        if (glm::length(towards) >= JakDalekoWidzi) continue;
+        const RayHit hit = Physics::raycast(MyPoz, towards, JakDalekoWidzi, ToCoWidze);
+        if (hit && maskHas(MaskaWrogow, hit.collider->node().layer())) inSight.push_back(candidate);
     }
     return inSight;
 }
 
-Vec2 MyFunction::PozNaEkranieX(Vec2 position) { return WorldCamera()->worldToViewport(position); }
+Vec2 MyFunction::PozNaEkranieX(Vec2 Poz) { return WorldCamera()->worldToViewport(Poz); }
 
-bool MyFunction::PozNaGridzie(Vec2 position) const { return static_cast<bool>(World::instance->cellAt(position)); }
+bool MyFunction::PozNaGridzie(Vec2 Poz) const { return static_cast<bool>(World::instance->cellAt(Poz)); }
 
-bool MyFunction::CzyMoznaBudowacDrabine(Vec2 foot, Vec2 top) const {
-    if (glm::distance(foot, top) < shortestLadder) return false;
-    const Ref<TileInfo> hook = World::instance->cellAt(top - Vec2{0, 0.5f});
+bool MyFunction::CzyMoznaBudowacDrabine(Vec2 PozDol, Vec2 PozGora) const {
+    if (glm::distance(PozDol, PozGora) < shortestLadder) return false;
+    const Ref<TileInfo> hook = World::instance->cellAt(PozGora - Vec2{0, 0.5f});
     return !hook || (hook->zajety && !hook->ZaczepionaDrabina);
 }
 
-void MyFunction::WykrywanieRzeczyDoZabiciaGdyKlockOsadzony(Vec2 cell) {
-    crush(cell, BodyToKillGdyWKlockOsadzony, Tag::CrushedByBlock);
+void MyFunction::WykrywanieRzeczyDoZabiciaGdyKlockOsadzony(Vec2 PozTemp) {
+    crush(PozTemp, BodyToKillGdyWKlockOsadzony, Tag::CrushedByBlock);
 }
 
-void MyFunction::WykrywanieRzeczyDoZabiciaPodKlockiem(Vec2 cell) { crush(cell, BodyToKillGdyWcisnietyWKlocka); }
+void MyFunction::WykrywanieRzeczyDoZabiciaPodKlockiem(Vec2 PozTemp) { crush(PozTemp, BodyToKillGdyWcisnietyWKlocka); }
 
 // Moves across the canvas
 
-Vec2 MyFunction::PozUI(Vec2 position) { return UIPool()->node().toLocal(position); }
+Vec2 MyFunction::PozUI(Vec2 UIPoz) { return UIPool()->node().toLocal(UIPoz); }
 
-std::vector<Vec2> MyFunction::GenerujLadnaSciezke(Vec2 start, Vec2 end) const {
-    const float distance = glm::distance(start, end);
+std::vector<Vec2> MyFunction::GenerujLadnaSciezke(Vec2 StartPoz, Vec2 EndPoz) const {
+    const float distance = glm::distance(StartPoz, EndPoz);
     const auto raised = [distance](Vec2 point) {
         return point + Vec2{0, distance / 5 + Random::range(0.f, distance * 0.1f)};
     };
-    return {start, raised(start), raised(end), end};
+    return {StartPoz, raised(StartPoz), raised(EndPoz), EndPoz};
 }
 
-void MyFunction::MoveObiektUIToOtherObiektUI(float duration, Ref<Node> moved, Ref<Node> from, Ref<Node> to,
-                                             std::function<void()> onArrival) {
-    const Vec2 start = canvasToScreen(from->position());
-    const Vec2 end = canvasToScreen(to->position());
+void MyFunction::MoveObiektUIToOtherObiektUI(float Time, Ref<Node> TargetToAnim, Ref<Node> UIObiektPoz1,
+                                             Ref<Node> UIObiektPoz2, std::function<void()> NaKoniecAnimacji) {
+    const Vec2 start = canvasToScreen(UIObiektPoz1->position());
+    const Vec2 end = canvasToScreen(UIObiektPoz2->position());
     logInfo("ScreenPozStart ({:.2f}, {:.2f})", start.x, start.y);
     logInfo("ScreenPozEnd ({:.2f}, {:.2f})", end.x, end.y);
-    const auto moveTo = [this, moved](Vec2 screenPoint) {
+    const auto moveTo = [this, TargetToAnim](Vec2 screenPoint) {
         ScreenPozAnim = screenPoint;
-        OnUpdatePoz(moved);
+        OnUpdatePoz(TargetToAnim);
     };
     moveTo(start);
-    const Tween move = tweenBetween(moved, start, end, duration, moveTo).ease(Ease::InOutQuad);
-    if (onArrival) move.onComplete(moved, std::move(onArrival));
+    const Tween move = tweenBetween(TargetToAnim, start, end, Time, moveTo).ease(Ease::InOutQuad);
+    if (NaKoniecAnimacji) move.onComplete(TargetToAnim, std::move(NaKoniecAnimacji));
 }
 
-void MyFunction::OnUpdatePoz(Ref<Node> moved) { moved->setPosition(screenToCanvas(ScreenPozAnim)); }
+void MyFunction::OnUpdatePoz(Ref<Node> TargetToAnim) { TargetToAnim->setPosition(screenToCanvas(ScreenPozAnim)); }
 
-void MyFunction::SetUiObiektToPozOtherObiekt(Ref<Node> moved, Ref<Node> other) {
-    moved->setPosition(other->position());
+void MyFunction::SetUiObiektToPozOtherObiekt(Ref<Node> TargetToAnim, Ref<Node> UIObiektPoz2) {
+    TargetToAnim->setPosition(UIObiektPoz2->position());
 }
 
 }  // namespace oakhallow

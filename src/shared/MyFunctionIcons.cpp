@@ -69,46 +69,46 @@ void fit(Ikonka& icon) {
 
 }  // namespace
 
-Ref<Ikonka> MyFunction::SpamujIkonke(Ref<Ikonka> icon, Ref<Node> source, Ref<Node> panel, bool pivotDol) {
-    const Ref<Node> picture = instantiateInactive(source, panel);
+Ref<Ikonka> MyFunction::SpamujIkonke(Ref<Ikonka> ikonka, Ref<Node> KlocekPrefab, Ref<Node> Panel, bool pivotDol) {
+    const Ref<Node> picture = instantiateInactive(KlocekPrefab, Panel);
     strip(*picture);
     if (!picture->get<SortingGroup>()) picture->add<SortingGroup>();
-    if (const auto own = picture->get<SetDzielnikUiSkaleTo>()) icon->SkalowanieIkonki->Dzielnik = own->Dzielnik;
+    if (const auto own = picture->get<SetDzielnikUiSkaleTo>()) ikonka->SkalowanieIkonki->Dzielnik = own->Dzielnik;
 
-    icon->KontenerNaGrfike = picture;
-    icon->ListaSkrMySetColors = picture->getAllInChildren<MySetColor>(true);
-    icon->SpriteRendersObjects = picture->getAllInChildren<SpriteRenderer>(true);
-    for (Ref<MySetColor> colours : icon->ListaSkrMySetColors) takeOutOfTheLight(*colours);
-    adoptLooseSprites(*icon);
+    ikonka->KontenerNaGrfike = picture;
+    ikonka->ListaSkrMySetColors = picture->getAllInChildren<MySetColor>(true);
+    ikonka->SpriteRendersObjects = picture->getAllInChildren<SpriteRenderer>(true);
+    for (Ref<MySetColor> colours : ikonka->ListaSkrMySetColors) takeOutOfTheLight(*colours);
+    adoptLooseSprites(*ikonka);
 
-    icon->CentrowanieIkonki->ZespKlocekIkonka = picture;
-    icon->SkalowanieIkonki->ObjToSkale = picture;
-    picture->setParent(icon->CentrowanieIkonki->centerObject, false);
-    fit(*icon);
-    GameMenager::instance->start(ResetSkalaICenter(icon, pivotDol));
-    return icon;
+    ikonka->CentrowanieIkonki->ZespKlocekIkonka = picture;
+    ikonka->SkalowanieIkonki->ObjToSkale = picture;
+    picture->setParent(ikonka->CentrowanieIkonki->centerObject, false);
+    fit(*ikonka);
+    GameMenager::instance->start(ResetSkalaICenter(ikonka, pivotDol));
+    return ikonka;
 }
 
-Routine MyFunction::ResetSkalaICenter(Ref<Ikonka> icon, bool pivotDol) {
+Routine MyFunction::ResetSkalaICenter(Ref<Ikonka> Iko, bool pivotDol) {
     co_await frames(2);
-    if (!icon || !icon->KontenerNaGrfike) co_return;
+    if (!Iko || !Iko->KontenerNaGrfike) co_return;
 
-    fit(*icon);
-    Node& picture = *icon->KontenerNaGrfike;
+    fit(*Iko);
+    Node& picture = *Iko->KontenerNaGrfike;
     if (!pivotDol) {
         picture.setActive(true);
-    } else if (const Ref<Node> foot = icon->CentrowanieIkonki->PivotObj) {
+    } else if (const Ref<Node> foot = Iko->CentrowanieIkonki->PivotObj) {
         picture.setLocalPosition(-foot->localPosition() * picture.localScale().x);
     }
 }
 
-void MyFunction::SprawdzCzyOdblokowany(StoreItem* item, Ref<Ikonka> icon) {
-    SetIkonkaJakoZablkowoana(icon, item->IsUnlocked);
+void MyFunction::SprawdzCzyOdblokowany(StoreItem* St, Ref<Ikonka> ikonka) {
+    SetIkonkaJakoZablkowoana(ikonka, St->IsUnlocked);
 }
 
-void MyFunction::SetIkonkaJakoZablkowoana(Ref<Ikonka> icon, bool unlocked) {
-    for (Ref<MySetColor> colours : icon->ListaSkrMySetColors) {
-        if (colours) unlocked ? colours->SetUnlockColor() : colours->SetLockColor();
+void MyFunction::SetIkonkaJakoZablkowoana(Ref<Ikonka> ikonka, bool Odblokowana) {
+    for (Ref<MySetColor> colours : ikonka->ListaSkrMySetColors) {
+        if (colours) Odblokowana ? colours->SetUnlockColor() : colours->SetLockColor();
     }
 }
 

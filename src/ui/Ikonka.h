@@ -30,6 +30,10 @@ public:
 
     /// Shows a picture that was built on its bottom marker, once it has settled two frames from now.
     void showWhenSettled();
+
+private:
+    /// Waits for that, then shows the picture or, with `Wylacz`, hides it.
+    static Routine CzekamAzIkoSieZesklauje(Ref<Ikonka> ikonka, bool Wylacz);
 };
 
 }  // namespace oakhallow

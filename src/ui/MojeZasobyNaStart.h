@@ -40,6 +40,8 @@ public:
     void SpamujSelfGenListe();
     /// Puts a copy of the panel on the level's canvas, unless one is there.
     void ZrobKopie();
+    /// Does nothing: the panel keeps no cache of icons to clear.
+    void WyczyscBibiloteki() {}
 };
 
 }  // namespace oakhallow

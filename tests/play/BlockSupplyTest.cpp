@@ -1,5 +1,6 @@
 // The supply of blocks, its queue, and what adds to it: power-ups, pick-ups and self-generating items.
 
+#include "castle/PickUp.h"
 #include "castle/SelfGenerationItemsSpamer.h"
 #include "castle/SpamerKlockow.h"
 #include "castle/Sterowanie.h"
@@ -16,7 +17,7 @@
 #include "platform/render/Screen.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
-#include "support/Play.h"
+#include "support/Arena.h"
 #include "ui/ButtonPowerup.h"
 #include "ui/Ikonka.h"
 #include "ui/UI_SamoGenerujace.h"
@@ -148,6 +149,13 @@ TEST_F(BlockSupply, WallPickUpsComeAtOnceOrJoinTheEndOfTheQueue) {
     EXPECT_FALSE(before);
     EXPECT_EQ(queue().front(), first);
     EXPECT_EQ(queue().size(), waiting + 2);
+}
+
+TEST_F(Arena, TheBuilderTossesOutAPickUpDuringTheWaves) {
+    SpamerKlockow::instance->SpamujKlocekTestowy(storeItem(ItemsName::Residents2)->PrefabKlocek);
+    ASSERT_TRUE(waitUntil(20, [] { return !Sterowanie::instance->Target; }));
+    GameMenager::instance->MoznaZaczacSpamowacFale = true;
+    EXPECT_TRUE(waitUntil(30, [] { return static_cast<bool>(sceneRoot().getInChildren<PickUp>()); }));
 }
 
 TEST_F(BlockSupply, ALateRequestForTheNextBlockOrphansNone) {

@@ -110,6 +110,24 @@ TEST_F(LevelCourse, AWinJustBeforeTheCheckIsNotTurnedIntoALoss) {
     EXPECT_EQ(state(), "Win_WaveCleard");
 }
 
+TEST_F(LevelCourse, AnEnemyFarOffTheScreenIsRemovedAndMayWinTheLevelInTheSameCheck) {
+    struct LastEnemy : Component {
+        void onDespawn() override { game().GameWin(); }
+    };
+    startLevel(3);
+    wait(0.5f);
+    const Ref<Node> enemy = makeTemplate("Last enemy", [](Node& root) { root.add<LastEnemy>(); });
+    const Ref<Node> beside = Pool::named("P")->spawn(enemy, {100, 1});
+    const Ref<Node> below = Pool::named("P")->spawn(enemy, {0, -100});
+    helper().EnemyTargets = {beside, below};
+    helper().Targets.clear();
+    game().MoznaZaczacSpamowacFale = true;
+    wait(1);
+    EXPECT_EQ(state(), "Win_WaveCleard");
+    EXPECT_FALSE(beside->isActive());
+    EXPECT_TRUE(below->isActive());
+}
+
 TEST_F(LevelCourse, LeavingInSlowMotionRestoresTheSpeedAndTheCamera) {
     startLevel(3);
     wait(3);

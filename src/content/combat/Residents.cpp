@@ -7,6 +7,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/combat/CombatBlocks.h"
 #include "content/combat/Parts.h"
+#include "content/hud/PickUps.h"
 #include "content/rooms/Generators.h"
 #include "content/units/Fighters.h"
 #include "content/units/Trees.h"
@@ -33,7 +34,7 @@ SetParamFromStoreItems& addStats(const Walker& walker, ItemsName item) {
     return stats;
 }
 
-/// Adds wall blocks to the queue while the waves run.
+/// Adds wall blocks to the queue while the waves run, and tosses out a spare one now and then.
 Ref<Node> builder() {
     return makeTemplate("Builder", [](Node& root) {
         constexpr int mostBlocks = 30;
@@ -42,6 +43,7 @@ Ref<Node> builder() {
         const float seconds = addStats(walker, Residents2).St->currentProductionTime();
         root.add<DodajDoGeneratoraRzeczy>().RzeczyDoDodania = {
             {.ST = storeItem(AllWalls), .TimeToSpawnSet = seconds, .MaxLiczba = mostBlocks}};
+        addGenerator(root, {.product = wallPickUp(true), .seconds = 25, .limit = 4, .oneAtATime = true});
     });
 }
 
@@ -74,6 +76,7 @@ Ref<Node> wizard() {
         const Walker walker = addWalker(root, {.figure = Figure::Wizard});
         walker.tree.root = wizardTree(walker, pause);
         addStats(walker, ResMagik);
+        addGenerator(root, {.product = powerUpPickUp(PowerUps1), .seconds = 40, .limit = 2, .oneAtATime = true});
 
         Node& cast = root.addChild("Cast", {0, 0.5f});
         cast.setActive(false);
@@ -102,7 +105,8 @@ void buildIceBlock(Node& root) {
     constexpr int iceLife = 20;
     constexpr float middle = Site::cell / 2;
     Klocek& block = addBlock(
-        root, {.kind = BlockKind::Interior, .cells = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, .rotates = false, .movesWhole = true});
+        root,
+        {.kind = BlockKind::Interior, .cells = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, .rotates = false, .movesWhole = true});
     block.StartNaScenie = false;
     block.MyLayer = Layer::Block;
     block.Rig->type = BodyType::Dynamic;
@@ -114,7 +118,8 @@ void buildIceBlock(Node& root) {
     AktywujGdyZamkniety& waker = addFrozenFigure(block, Figure::FrozenGiant, giant());
     waker.node().setParent(corner, false);
     waker.node().setLocalPosition({middle, 0});
-    const Ref<Node> ice = addPicture(corner, "Ice", "defences/ice-prison", {middle, -middle}, 0, SortingLayer::Foreground);
+    const Ref<Node> ice =
+        addPicture(corner, "Ice", "defences/ice-prison", {middle, -middle}, 0, SortingLayer::Foreground);
     waker.GdyZamknietyAkwator.bind([ice, boxes = block.Boxes] {
         ice->setActive(false);
         for (const Ref<Box>& box : boxes) {
