@@ -1,0 +1,111 @@
+#include "content/castle/Blocks.h"
+#include "content/devtools/DeveloperTools.h"
+#include "content/hud/Icons.h"
+#include "content/scenes/GameScene.h"
+#include "content/sounds/Sounds.h"
+#include "content/ui/Kit.h"
+#include "content/units/Roster.h"
+#include "devtools/Prototypes.h"
+#include "devtools/Test.h"
+#include "devtools/TestTools.h"
+#include "flow/GameMenager.h"
+#include "platform/ai/PointGraph.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shared/Layers.h"
+
+namespace oakhallow {
+namespace {
+
+constexpr int sandboxCanvasOrder = 3;
+
+/// A place in the world that shows a small picture.
+Node& addMarker(Node& parent, const std::string& name, Vec2 position, const std::string& picture) {
+    Node& marker = parent.addChild(name, position);
+    Node& look = marker.addChild("Picture");
+    look.setLocalScale(0.4f);
+    addSprite(look, "ui/" + picture, SortingLayer::Overlay);
+    return marker;
+}
+
+/// A ring of metal boxes that stands from the start, for the tools to work on.
+void addPracticeWall(Node& root) {
+    const std::vector<CellOffset> ring{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}};
+    Klocek& wall = addBlock(root.addChild("Practice wall", {-3.5f, 0.5f}), {.cells = ring, .material = RodzajMaterialu::Metal});
+    wall.StartNaScenie = true;
+    wall.NieSprawdzajCzyPoleZamkniete = true;
+}
+
+void addCannon(Node& root) {
+    Node& ball = addMarker(root, "Cannon ball", {-3, 5}, "bomb");
+    ball.add<Body>();
+    ball.add<Collider>().circle(0.15f);
+    Canon& cannon = root.addChild("Test cannon", {-3, 5}).add<Canon>();
+    cannon.cannonballPrefab = ball;
+    cannon.targetPosition = addMarker(root, "Cannon target", {-1, 0.5f}, "range");
+}
+
+void addPrototypes(Node& root) {
+    ShapeFiller& filler = root.addChild("Shape filler").add<ShapeFiller>();
+    filler.cellPrefab = makeTemplate("Flood cell", [](Node& cell) {
+        cell.add<Cell>();
+        addMarker(cell, "Marker", {0, 0}, "sparkle");
+    });
+    filler.gridWidth = 3;
+    filler.gridHeight = 2;
+    addMarker(root, "Keyboard mover", {0, 4}, "helmet").add<DungeonPlayerController>();
+    addMarker(root, "Coin", {1, 4}, "coin").add<CoinRig>();
+}
+
+void addTestTools(Node& root) {
+    Test& test = addMarker(root, "Test", {-3.5f, 1}, "hammer").add<Test>();
+    test.ObsuwajCeglyWDol = true;
+    test.PoJakimCzasie = 10;
+    test.Sound = sound(Sfx::Anvil);
+    Test& roomProbe = addMarker(root, "Room probe", {-3, 1}, "door").add<Test>();
+    roomProbe.RozwalPoSekundze = false;
+
+    TesterSpamowania& spawner = addMarker(root, "Test spawner", {4, 0.5f}, "swords").add<TesterSpamowania>();
+    spawner.Prefab = enemyKind(EnemyDetails::NameEnum::Rycerz)->Prefab;
+    spawner.Ile = 3;
+
+    FindAPath& path = root.addChild("Path probe", {3, 0.5f}).add<FindAPath>();
+    path.seeker = path.node().add<Seeker>();
+    path.target = test.node();
+
+    Node& canvas = addCanvas(root, "Sandbox canvas", sandboxCanvasOrder);
+    SpamIkonTest& icons = canvas.add<SpamIkonTest>();
+    icons.PrefabToSpam = wallBlock(ItemsName::Wall3);
+    icons.IkonkaTloPrefab = iconCell();
+    icons.Parent = ui::grid(canvas, "Icons", {.anchor = anchor::Bottom, .size = {1000, 120}}, {.rows = 1, .shrinkToFit = true}).node();
+    ExportPreview& preview = canvas.add<ExportPreview>();
+    preview.Kamera = root.getInChildren<Camera>();
+    preview.OIlePodzielicZmnieszycObraz = 2;
+
+    Node& buttons = ui::grid(canvas, "Tools", {.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, .size = {1060, 210}}, {.cell = {250, 100}, .spacing = {10, 10}, .columns = 4}).node();
+    auto tool = [&](const std::string& name) -> Event<>& { return ui::button(buttons, name, {}, {.text = name, .size = 36}).clicked; };
+    tool("damage").bind(test, &Test::Damage);
+    tool("break").bind(test, &Test::Check);
+    tool("find-room").bind(roomProbe, &Test::SzukajZamkPrzestrz);
+    tool("sound").bind(test, &Test::PlayS);
+    Event<>& combinations = tool("combinations");
+    for (const auto experiment : {Test::allCombinations, Test::allCombinations2, Test::Main}) combinations.bind(experiment);
+    tool("icon").bind(icons, &SpamIkonTest::Spam);
+    tool("export").bind(preview, &ExportPreview::ExportSelectedPreviews);
+}
+
+}  // namespace
+
+void buildSandbox(Node& root) {
+    buildGameScene(root);
+    root.getInChildren<GameMenager>()->TestingMode = true;
+    Node& sandbox = root.addChild("Sandbox");
+    addPracticeWall(root);
+    addTestTools(root);
+    addCannon(sandbox);
+    addPrototypes(sandbox);
+}
+
+}  // namespace oakhallow

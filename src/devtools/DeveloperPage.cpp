@@ -1,0 +1,97 @@
+#include "devtools/DeveloperPage.h"
+
+#include "audio/AudioEvent_.h"
+#include "data/DataCr.h"
+#include "data/StoreItem.h"
+#include "enemies/EnemyWavePack.h"
+#include "flow/GameMenager.h"
+#include "flow/StronaGlowna.h"
+#include "platform/canvas/Text.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "shared/Actions.h"
+#include "shared/MyFunction.h"
+
+namespace oakhallow {
+namespace {
+
+constexpr int handout = 100;
+
+}  // namespace
+
+void WlaczDebugHack::onEnable() { listen(Input::touchStart, &WlaczDebugHack::On_SimpleTap); }
+
+void WlaczDebugHack::On_SimpleTap(const Gesture& gesture) {
+    CzyWPrawym = gesture.position.x > std::floor(screenSize().x / 2);
+    if (CzyWPrawym) {
+        if (++IleKlkikow < switchNumber) return;
+        helper().DebugMoode = !helper().DebugMoode;
+        (helper().DebugMoode ? helper().Sound_Punch : helper().Sound_Psss)->Play(1, 1);
+    }
+    IleKlkikow = 0;
+}
+
+void DebugBtn::onEnable() {
+    if (!helper().DebugMoode) node().setActive(false);
+}
+
+void DebugLevelAdd::showWorld() { TextWorld->setText(fmt::format("World: {}", playerData().PoziomTrudnosci)); }
+
+void DebugLevelAdd::Add() {
+    if (playerData().Stage < countOf(helper().EnemyWavePack->LevelSetsPack)) changeStage(1);
+}
+
+void DebugLevelAdd::Minus() {
+    if (playerData().Stage > 1) changeStage(-1);
+}
+
+void DebugLevelAdd::changeStage(int step) {
+    const int stage = playerData().Stage += step;
+    Actions::OnLevelChange.raise(stage);
+    for (StoreItem* item : helper().AllStoreItems) {
+        item->OdblokujJesliOdpowiendniLevel(stage);
+        item->Odswiez();
+    }
+    Actions::OdswiezStoreItemInAllStore.raise();
+    StronaGlowna::instance->Start();
+    SaveZmiene();
+}
+
+void DebugLevelAdd::changeWorld(int step) {
+    playerData().PoziomTrudnosci += step;
+    DataCr::instance->SaveZmienne();
+    showWorld();
+}
+
+void DebugLevelAdd::AddCoins() { changeCoins(handout); }
+
+void DebugLevelAdd::MinusCoins() {
+    if (playerData().TotalCoins > 0) changeCoins(-handout);
+}
+
+void DebugLevelAdd::changeCoins(int amount) {
+    helper().TotalCoinsUpdateText(playerData().TotalCoins += amount);
+    Actions::OdswiezStoreItemInAllStore.raise();
+    SaveZmiene();
+}
+
+void DebugLevelAdd::AddGems() {
+    helper().TotalGemsUpdateText(playerData().TotalGems += handout);
+    Actions::OdswiezStoreItemInAllStore.raise();
+    SaveZmiene();
+}
+
+void DebugLevelAdd::SaveZmiene() {
+    DataCr::instance->SaveZmienne();
+    helper().OdswiezStoreItems();
+}
+
+void DebugLevelAdd::ResetData() {
+    Payouts::settleAll();  // Or what the old game is owed would arrive in the new one.
+    DataCr::instance->Delete();
+    ResetApp();
+}
+
+void DebugLevelAdd::ResetApp() { GameMenager::instance->ResetGame(); }
+
+}  // namespace oakhallow
