@@ -2,6 +2,7 @@
 
 #include "platform/ai/PointGraph.h"
 #include "platform/physics/Body.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Files.h"

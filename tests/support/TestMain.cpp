@@ -1,5 +1,6 @@
 #include <unistd.h>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/core/Assets.h"
 #include "support/Testing.h"
@@ -7,6 +8,7 @@
 namespace oakhallow {
 namespace {
 
+std::mutex linesMutex;  ///< Services log from their own threads.
 std::vector<std::string> lines;
 int exceptionsStillExpected = 0;
 
@@ -16,6 +18,7 @@ std::filesystem::path scratchRoot() {
 }
 
 void record(LogLevel level, const std::string& line) {
+    const std::scoped_lock lock(linesMutex);
     lines.push_back(line);
     if (level == LogLevel::Exception && --exceptionsStillExpected < 0) ADD_FAILURE() << line;
 }
@@ -42,6 +45,7 @@ void runSeconds(float realSeconds) { runFrames(roundToInt(realSeconds * Time::fr
 const std::vector<std::string>& loggedLines() { return lines; }
 
 int timesLogged(const std::string& text) {
+    const std::scoped_lock lock(linesMutex);
     return static_cast<int>(
         std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }

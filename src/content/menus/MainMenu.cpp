@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/devtools/DeveloperTools.h"
 #include "castle/Ui_KlockiPanel.h"
 #include "content/hud/Hud.h"
 #include "content/hud/Icons.h"
@@ -198,6 +199,7 @@ Ref<Node> mainMenuCard() {
         ui::button(controls, "settings", {.anchor = anchor::centredOn(1, 1), .at = {-76, -68}},
                    {.tone = ui::Tone::Blue, .icon = "settings"})
             .clicked.bind(pages, &Podstrony::WlaczSetingsy);
+        addDeveloperPage(controls, pages);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "content/menus/Menus.h"
 
+#include "devtools/DeveloperPage.h"
 #include "content/effects/Effects.h"
 #include "content/ui/Kit.h"
 #include "platform/render/ParticleSystem.h"
@@ -86,6 +87,7 @@ Ref<Node> settingsCard() {
         ui::place(root);
         ui::backdrop(root);
         Panel_Setings& page = root.add<Panel_Setings>();
+        root.add<WlaczDebugHack>();
         Node& frame = ui::panel(root, {.at = {0, -86}, .size = {960, 860}}, ui::Panel::Framed);
         ui::ribbon(frame, {.anchor = anchor::Top, .at = {0, 48}}, {.term = "Settings"});
         addSwitches(frame, page);

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/devtools/DeveloperTools.h"
 #include "content/scenes/GameScene.h"
 #include "flow/Loader.h"
 
@@ -8,6 +9,7 @@ namespace oakhallow {
 void registerScenes() {
     registerScene(0, [](Node& root) { root.addChild("Loader").add<Loader>(); });
     registerScene(1, buildGameScene);
+    registerScene(sandboxScene, buildSandbox);
 }
 
 }  // namespace oakhallow

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
@@ -26,6 +27,7 @@ struct Finger {
 struct State {
     std::deque<RawInput> queue;
     std::map<int, Finger> fingers;
+    std::set<char> keys;
     std::function<bool(Vec2)> isOverUi;
     bool uiDetection = true;
     bool back = false;
@@ -104,6 +106,8 @@ void apply(const RawInput& input) {
         case RawInput::Kind::FingerMove: return move(input.finger, flipped(input.position));
         case RawInput::Kind::FingerUp: return lift(input.finger, PointerEvent::Kind::Up);
         case RawInput::Kind::BackKey: state.back = true; return;
+        case RawInput::Kind::KeyDown: state.keys.insert(input.key); return;
+        case RawInput::Kind::KeyUp: state.keys.erase(input.key); return;
         case RawInput::Kind::FocusGained: return notifyFocus(true);
         case RawInput::Kind::FocusLost: cancelTouches(); return notifyFocus(false);
         case RawInput::Kind::Background: cancelTouches(); return notifyBackground();
@@ -143,6 +147,8 @@ void Input::process() {
 bool Input::backPressed() { return state.back; }
 
 void Input::consumeBack() { state.back = false; }
+
+bool Input::keyHeld(char letter) { return state.keys.contains(letter); }
 
 bool Input::isTouching() { return !state.fingers.empty(); }
 

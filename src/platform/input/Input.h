@@ -33,11 +33,12 @@ struct PointerEvent {
 
 /// What the window or the driver reports. Positions are pixels from the top left.
 struct RawInput {
-    enum class Kind { FingerDown, FingerMove, FingerUp, BackKey, FocusGained, FocusLost, Background, Quit };
+    enum class Kind { FingerDown, FingerMove, FingerUp, BackKey, KeyDown, KeyUp, FocusGained, FocusLost, Background, Quit };
 
     Kind kind = Kind::FingerDown;
     int finger = 0;
     Vec2 position{};
+    char key = 0;  ///< A lower-case letter.
 };
 
 /// The one queue of raw input, and the events that it turns into at the start of each logic frame.
@@ -69,6 +70,9 @@ public:
 
     /// Uses up this frame's back key, so that whoever asks later does not see it.
     static void consumeBack();
+
+    /// Whether the key of a lower-case letter is down.
+    static bool keyHeld(char letter);
 
     /// Whether any finger is on the screen.
     static bool isTouching();

@@ -42,6 +42,14 @@ void pushFinger(Kind kind, const SDL_TouchFingerEvent& touch) {
     Input::push({kind, static_cast<int>(slot - fingers.begin()), Vec2{touch.x, touch.y} * screenSize()});
 }
 
+void pushKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (event.repeat) return;
+    if (down && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) Input::push({Kind::BackKey});
+    if (key >= SDLK_a && key <= SDLK_z) Input::push({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = static_cast<char>(key)});
+}
+
 void handleWindow(const SDL_WindowEvent& event, WindowEvents& report) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: Input::push({Kind::FocusGained}); break;
@@ -73,10 +81,7 @@ void handle(const SDL_Event& event, WindowEvents& report) {
         case SDL_FINGERMOTION: pushFinger(Kind::FingerMove, event.tfinger); break;
         case SDL_FINGERUP: pushFinger(Kind::FingerUp, event.tfinger); break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                Input::push({Kind::BackKey});
-            }
-            break;
+        case SDL_KEYUP: pushKey(event.key); break;
         case SDL_WINDOWEVENT: handleWindow(event.window, report); break;
         case SDL_APP_WILLENTERBACKGROUND: Input::push({Kind::Background}); break;
         case SDL_QUIT:

@@ -1,0 +1,89 @@
+#include <filesystem>
+
+#include "castle/World.h"
+#include "data/DataCr.h"
+#include "devtools/Prototypes.h"
+#include "devtools/TestTools.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Body.h"
+#include "shared/MyFunction.h"
+#include "support/Play.h"
+
+namespace oakhallow {
+namespace {
+
+using Developer = Play;
+
+template <class Tool>
+Tool& tool() {
+    return *sceneRoot().getInChildren<Tool>();
+}
+
+TEST_F(Developer, TenTouchesOnTheSettingsCardOpenAPageThatChangesProgress) {
+    launch([](PlayerData& record) { record.Stage = 42; });
+    auto touchRight = [&](int times) {
+        for (int touch = 0; touch < times; ++touch) run("tap 1200 400");
+    };
+    press("settings");
+    wait(1);
+    touchRight(9);
+    run("tap 60 400");
+    touchRight(9);
+    EXPECT_FALSE(helper().DebugMoode);
+    touchRight(1);
+    run("back");
+
+    press("developer");
+    for (const char* button : {"stage-up", "stage-up", "add-coins", "add-gems", "world-down"}) press(button);
+    EXPECT_TRUE(shows("World: 0"));
+    launch();
+    EXPECT_THAT((std::vector{playerData().Stage, playerData().TotalCoins, playerData().TotalGems}), testing::ElementsAre(43, 100, 100));
+
+    press("developer");
+    press("wipe-save");
+    launch();
+    EXPECT_THAT((std::vector{playerData().Stage, playerData().TotalCoins}), testing::ElementsAre(1, 0));
+}
+
+TEST_F(Developer, EachToolWorksInTheSandbox) {
+    options.sandbox = true;
+    launch();
+    EXPECT_EQ(sceneRoot().getAllInChildren<Cell>().size(), 12U);
+    EXPECT_GT(tool<Canon>().rb->position().x, -2.5f);
+    EXPECT_FALSE(tool<FindAPath>().VektosPatch.empty());
+
+    Input::push({.kind = RawInput::Kind::KeyDown, .key = 'd'});
+    wait(0.5f);
+    EXPECT_NEAR(tool<DungeonPlayerController>().node().position().x, 2, 0.1f);
+
+    press("combinations");
+    EXPECT_EQ(timesLogged("Kombinacja wrogów: "), 4);
+    EXPECT_EQ(timesLogged("Zestaw wrogów: "), 50 + 6);
+    press("icon");
+    EXPECT_GT(tool<SpamIkonTest>().children.size(), 4U);
+    press("find-room");
+    run("until 1 Rozpoczunam dekoracje wnetrz");
+    wait(2);
+    const int boxes = countOf(World::instance->BoxeLista);
+    press("break");
+    wait(1);
+    EXPECT_LT(countOf(World::instance->BoxeLista), boxes);
+    EXPECT_TRUE(waitUntil(10, [] { return tool<TesterSpamowania>().Ile == 0; }));
+    EXPECT_EQ(helper().EnemyTargets.size(), 3U);
+
+    press("export");
+    EXPECT_EQ(timesLogged("The preview could not be exported"), 1);
+    std::filesystem::create_directory(options.dataDir + "/PNG");
+    press("export");
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir + "/PNG/_preview.png"));
+
+    Canon& cannon = tool<Canon>();
+    cannon.targetPosition->setPosition({0, 9});
+    cannon.angle = 0;
+    cannon.angle = cannon.CalculateAngle();
+    cannon.Launch(cannon.CalculateLaunchForce());
+    EXPECT_TRUE(isFinite(cannon.rb->velocity));
+}
+
+}  // namespace
+}  // namespace oakhallow

@@ -1,0 +1,62 @@
+#include "data/DataCr.h"
+#include "data/PlayerDataJson.h"
+#include "platform/storage/Files.h"
+#include "support/Play.h"
+
+namespace oakhallow {
+namespace {
+
+class Cloud : public Play {
+protected:
+    /// A first device leaves its game in the cloud, and a second one starts.
+    void meetOnSecondDevice() {
+        options.cloudDir = scratchFolder("cloud");
+        launch();
+        wait(10);
+        playerData().TotalCoins = 777;
+        for (int saves = 0; saves < 50; ++saves) DataCr::instance->SaveZmienne();
+        run("until 2 GRA ZAPISANA");
+        quit();
+        options.dataDir = scratchFolder("second");
+        launch();
+        ASSERT_TRUE(waitUntil(2, [&] { return canPress("keep-cloud"); }));
+    }
+    int coinsInCloud() { return playerDataFromJson(readFile(options.cloudDir + "/snappy2", 1 << 20).value())->TotalCoins; }
+};
+
+TEST_F(Cloud, ASecondDeviceTakesTheNewerGameEvenAfterARubbishAnswer) {
+    meetOnSecondDevice();
+    EXPECT_TRUE(shows("777"));
+    DataCr::instance->loadSnapshotSucceededEvent(R"({"Stage":"one"})");
+    press("keep-cloud");
+    wait(2);
+    EXPECT_EQ(playerData().TotalCoins, 777);
+    launch();
+    EXPECT_EQ(playerData().TotalCoins, 777);
+    EXPECT_FALSE(canPress("keep-cloud"));
+}
+
+TEST_F(Cloud, UploadsWaitUntilThePlayerHasTurnedTheNewerCopyDown) {
+    meetOnSecondDevice();
+    DataCr::instance->SaveZmienne();
+    wait(30);
+    EXPECT_EQ(coinsInCloud(), 777);
+    press("keep-local");
+    wait(1);
+    EXPECT_EQ(coinsInCloud(), 0);
+}
+
+TEST_F(Cloud, FailuresAreLoggedAndTheGameGoesOn) {
+    launch();
+    wait(10);
+    DataCr::instance->SaveZmienne();
+    run("until 2 Nie jestes zalogowany do google play");
+
+    options.cloudDir = options.dataDir + "/oakhallow.log/not-a-folder";
+    launch();
+    DataCr::instance->SaveZmienne();
+    run("until 2 The cloud copy could not be written");
+}
+
+}  // namespace
+}  // namespace oakhallow

@@ -1,0 +1,114 @@
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+#include "services/ServerTimeChecker.h"
+#include "support/Play.h"
+
+namespace oakhallow {
+namespace {
+
+using testing::ElementsAre;
+
+/// A server on loopback whose three kinds of source each answer as the test says.
+class WebTime : public Play {
+protected:
+    using Answer = std::function<void(httplib::Response&)>;
+
+    static Answer body(const std::string& text) {
+        return [text](httplib::Response& response) { response.set_content(text, "application/json"); };
+    }
+    static void broken(httplib::Response& response) { response.status = 503; }
+
+    void serve(const Answer& first, const Answer& second, const Answer& site) {
+        route("/api/timezone/Europe/Warsaw", "first", first);
+        route("/api/Time/current/zone", "second", second);
+        route("/", "site", site);
+        options.timeOrigin = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+        Clock::setUtcOffset({});
+        options.sandbox = true;  // No menu, so nobody else asks for the time.
+        launch();
+    }
+    void TearDown() override {
+        quit();
+        server_.stop();
+        thread_.join();
+    }
+
+    /// To the minute.
+    std::string ask(bool force = false) {
+        std::string answer;
+        ServerTimeChecker::instance->AktualnyCzasZSerwera([&](DateTime time) { answer = formatDateTime(time); }, force);
+        EXPECT_TRUE(waitUntil(60, [&] { return !answer.empty(); }));
+        return answer.substr(0, 16);
+    }
+    std::vector<std::string> takeRequests() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(requests_, {});
+    }
+
+private:
+    void route(const std::string& path, const std::string& source, const Answer& answer) {
+        server_.Get(path, [=, this](const httplib::Request& request, httplib::Response& response) {
+            const bool isSite = source == "site";
+            EXPECT_EQ(request.method, isSite ? "HEAD" : "GET");
+            EXPECT_EQ(request.get_header_value("User-Agent"), isSite ? "" : "QuenwickServerTimeChecker/1.0");
+            {
+                const std::scoped_lock lock(mutex_);
+                requests_.push_back(source);
+            }
+            answer(response);
+        });
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> requests_;
+};
+
+TEST_F(WebTime, TheFirstSourceIsAskedOnceInFiveMinutes) {
+    serve(body(R"({"datetime":"2030-07-01T14:30:00.123456+02:00"})"), broken, broken);
+    EXPECT_EQ(ask(), "07/01/2030 12:30");
+    run("skip 240");
+    EXPECT_EQ(ask(), "07/01/2030 12:34");
+    EXPECT_THAT(takeRequests(), ElementsAre("first"));
+    run("skip 86400");
+    EXPECT_EQ(ask(), "07/01/2030 12:30") << "moving the device's clock gains nothing";
+    ask(true);
+    EXPECT_THAT(takeRequests(), ElementsAre("first", "first"));
+}
+
+TEST_F(WebTime, RubbishFallsBackToTheSecondSourceWhichIsReadInItsZone) {
+    serve(body("<html>"), body(R"({"dateTime":"2030-07-01T14:30:00.5"})"), broken);
+    EXPECT_EQ(ask(), "07/01/2030 12:30");
+    EXPECT_THAT(takeRequests(), ElementsAre("first", "first", "first", "second"));
+    EXPECT_EQ(timesLogged("Parse error ["), 3);
+}
+
+TEST_F(WebTime, AHangingAndAnEndlessSourceFallBackToADateHeader) {
+    serve([](httplib::Response&) { std::this_thread::sleep_for(std::chrono::seconds{4}); }, body(std::string(1 << 20, ' ')),
+          [](httplib::Response& response) { response.set_header("Date", "Mon, 01 Jul 2030 12:30:00 GMT"); });
+    ServerTimeChecker::instance->maxRetries = 0;
+    ServerTimeChecker::instance->timeoutSeconds = 1;
+    EXPECT_EQ(ask(), "07/01/2030 12:30");
+    EXPECT_THAT(takeRequests(), ElementsAre("first", "second", "site"));
+    EXPECT_EQ(timesLogged("ConnectionError") + timesLogged("DataProcessingError"), 2);
+}
+
+TEST_F(WebTime, WithoutAnyAnswerEveryCallerGetsTheDevicesTimeEvenOneThatAsksAgain) {
+    serve(broken, body(R"({"dateTime":7})"), broken);
+    int answers = 0;
+    ServerTimeChecker::instance->AktualnyCzasZSerwera(
+        [&](DateTime) { ServerTimeChecker::instance->AktualnyCzasZSerwera([&](DateTime) { ++answers; }); });
+    EXPECT_EQ(ask(), "03/05/2026 10:00");
+    EXPECT_THAT(takeRequests(), ElementsAre("first", "first", "first", "second", "second", "second", "site", "site"));
+    wait(20);
+    EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
+}  // namespace oakhallow
