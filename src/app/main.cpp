@@ -28,9 +28,10 @@ void runWindow(Game& game, Display& display) {
     bool wasMinimised = false;
     while (!quitRequested()) {
         const WindowEvents events = pumpWindowEvents();
+        if (events.quit) return;
         display.followWindowSize();
         // The first minimised frame still runs: it tells the game that it has gone to the background.
-        if (std::exchange(wasMinimised, events.minimised) && events.minimised && !events.quit) {
+        if (std::exchange(wasMinimised, events.minimised) && events.minimised) {
             std::this_thread::sleep_for(minimisedNap);
             nextFrame = SteadyClock::now();
             continue;

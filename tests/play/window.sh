@@ -5,7 +5,7 @@
 set -euo pipefail
 programs=$1
 data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 log=$data/window/oakhallow.log
 
 fail() { echo "FAILED: $1" >&2 && exit 1; }

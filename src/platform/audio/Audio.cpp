@@ -56,9 +56,10 @@ Samples readOgg(const std::string& path, bool headerOnly) {
     return samples;
 }
 
-bool openContext(ALCdevice* opened, const ALCint* attributes) {
+bool openContext(ALCdevice* opened, std::vector<ALCint> attributes = {}) {
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     device = opened;
-    context = device ? alcCreateContext(device, attributes) : nullptr;
+    context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (!context || !alcMakeContextCurrent(context)) {
         Audio::close();
         return false;
@@ -214,18 +215,13 @@ void AudioSource::updateVoice() {
 }
 
 void Audio::openDevice() {
-    if (!openContext(alcOpenDevice(nullptr), nullptr)) logWarning("No sound device: the game runs silent");
+    if (!openContext(alcOpenDevice(nullptr))) logWarning("No sound device: the game runs silent");
 }
 
 bool Audio::openLoopback() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
-                             ALC_STEREO_SOFT,
-                             ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY,
-                             loopbackRate,
-                             0};
-    return openContext(alcLoopbackOpenDeviceSOFT(nullptr), format);
+    return openContext(
+        alcLoopbackOpenDeviceSOFT(nullptr),
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate});
 }
 
 std::vector<float> Audio::renderLoopback(int sampleFrames) {
