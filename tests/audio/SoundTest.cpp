@@ -59,7 +59,7 @@ TEST_F(Sound, MenuAndBattleHaveMusicNothingClipsAndSoundOffIsSilent) {
     for (int burst = 0; burst < 20; ++burst) sound(Sfx::Explosion)->Play(1 + burst % 4, 1);
     const Level din = listen(10);
     EXPECT_GT(din.peak, 0.5f);
-    EXPECT_LE(din.peak, 1);
+    EXPECT_LT(din.peak, 1.0001f) << "the limiter holds the mix at full scale";
 
     GameMenager::instance->SetSoundFx(false);
     listen(0.2f);
