@@ -48,7 +48,7 @@ void logLine(LogLevel level, std::string_view text) {
 void openLogFile(const std::string& path) {
     const std::scoped_lock lock(state().mutex);
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, maxFileBytes, 1, true);
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, maxFileBytes, 0, true);
         state().file = std::make_unique<spdlog::logger>("", sink);
         state().file->set_pattern("%H:%M:%S.%e %v");
         state().file->flush_on(spdlog::level::info);
