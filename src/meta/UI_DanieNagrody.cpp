@@ -18,6 +18,13 @@ namespace {
 constexpr int tapsToOpen = 3;
 constexpr Vec2 chestMouth{0, 200};
 constexpr float knockScatter = 0.1f;
+
+/// The counters lie over the screen, but the store that their buttons open would lie under it.
+void showStoreButtons(bool shown) {
+    for (const Ref<Node>& button : GameMenager::instance->BtnsPlus_CoinStore) {
+        if (button) button->setActive(shown);
+    }
+}
 }  // namespace
 
 void UI_DanieNagrody::Inicjacja(RodzajDaniaNAgrody kind, StoreItem* item, int count, bool offerAnother) {
@@ -72,7 +79,12 @@ void UI_DanieNagrody::OnClickBtnBuyAnother() {
 
 void UI_DanieNagrody::onEnable() { Input::setUiDetection(false); }
 
+void UI_DanieNagrody::onDisable() {
+    if (const Ref<GameMenager> game = GameMenager::instance) showStoreButtons(game->MyGameStateT == GameState::Menu);
+}
+
 void UI_DanieNagrody::onFrame() {
+    showStoreButtons(false);
     if (!Input::backPressed() || GameMenager::instance->OknoOtwarteZXemDoZamkykania) return;
     Input::consumeBack();
     Claim();

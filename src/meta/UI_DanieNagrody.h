@@ -53,6 +53,7 @@ public:
 
 private:
     void onEnable() override;
+    void onDisable() override;
     void onFrame() override;
 
     void showChest();

@@ -80,7 +80,6 @@ TEST_F(RewardsTest, AChestsContentsArriveOnceWheneverThePlayerLeaves) {
     };
     std::set<RodzajNagrody> kinds;
     for (int round = 0; round < 21; ++round) {
-        Random::seed(round);
         round % 4 == 3 ? game().OpenEpicCheest() : game().OpenCommonCheest(true);
         for (const NagrodaClass& reward : inChest()) kinds.insert(reward.RodzajNagrody);
         const Wealth expected = plus(wealth(), inChest());
@@ -107,10 +106,12 @@ TEST_F(RewardsTest, TheThirdTapOpensAndTheBackKeyOnlyClaims) {
     knock(1);
     ASSERT_TRUE(waitUntil(4, [&] { return canPress("claim"); }));
     EXPECT_FALSE(canPress("buy-another"));
+    EXPECT_FALSE(canPress("coin-store"));
     run("back");
     EXPECT_TRUE(chestCloses());
     EXPECT_FALSE(game().ZespOkno);
     EXPECT_TRUE(waitUntil(2, [&] { return canPress("start"); }));
+    EXPECT_TRUE(canPress("coin-store"));
 }
 
 TEST_F(RewardsTest, AnotherChestCostsNineteenGemsAndIsNotLostByQuitting) {

@@ -66,11 +66,6 @@ Node& addMount(Box& box, const std::string& name, Vec2 at) {
 /// The middle of the base's top edge, seen from its last box.
 Vec2 topOf(const std::vector<CellOffset>& cells) { return {cells == sideBySide ? -boxTop : 0, boxTop}; }
 
-void frameBase(Node& root, const std::vector<CellOffset>& cells, float mountHeight) {
-    const float top = static_cast<float>(cells.back().y) * Site::cell + boxTop + mountHeight;
-    frameIcon(root, {0, top}, std::max(top + 0.55f, 1.6f));
-}
-
 /// Makes the mount fall apart when its box breaks.
 NaRozwalenieBoxa& collapseWithBox(Node& mount, Box& box) {
     auto& collapse = mount.add<NaRozwalenieBoxa>();
@@ -213,7 +208,6 @@ void buildGun(Node& root, const Gun& gun) {
     runOncePlaced(machine.tree, block);
     collapseWithBox(mount, box);
     breakWhenBuiltOver(mount, box);
-    frameBase(root, gun.base, gun.pivotHeight + 0.3f);
 }
 
 // Walls that fight back
@@ -247,7 +241,6 @@ void buildArcherWindow(Node& root) {
     watch.IkonNieAktywny = addPicture(window, "NoView", "defences/no-view", {0.3f, 0}, 0, SortingLayer::Overlay);
     watch.IkonNieAktywny->add<RotOnObracanie>();
     watch.IkonNieAktywny->setActive(false);
-    frameIcon(root, {0.6f, boxTop}, 1.5f);
 }
 
 void buildTarWindow(Node& root) {
@@ -282,7 +275,6 @@ void buildTarWindow(Node& root) {
     pourer.Part = tar;
     pourer.ParColis_SmolaSkr = landing;
     addItemStats(window, CastleDefence2, {tar.node()});
-    frameIcon(root, {-0.45f, 0.8f}, 1.6f);
 }
 
 void addSpikes(Klocek& block, Box& box, float side) {
@@ -310,7 +302,6 @@ void buildSpikedWall(Node& root) {
     for (const Ref<Box>& box : block.Boxes) {
         for (float side : {-1.f, 1.f}) addSpikes(block, *box, side);
     }
-    frameBase(root, stacked, 0);
 }
 
 // Towers. Nothing can be built on top of one.
@@ -354,7 +345,6 @@ void buildStoneTower(Node& root) {
         stats.ObjWithISetDamage.emplace_back(chute);
     }
     collapseWithBox(tower, box);
-    frameBase(root, stacked, 0.85f);
 }
 
 /// A bowman who stands on a box, and falls with it.
@@ -382,7 +372,6 @@ void buildArcherTower(Node& root) {
     addPicture(top, "Banner", "defences/archer-tower#banner", {0.04f, 0.12f}, behindCrew);
     addPicture(top, "Picture", "defences/archer-tower#battlement", {0, 0}, beforeCrew);
     addSentry(block, box, Wieza1, 0.1f, 0.9f);
-    frameBase(root, stacked, 0.95f);
 }
 
 void buildWatchtower(Node& root) {
@@ -396,7 +385,6 @@ void buildWatchtower(Node& root) {
         stilt.KloceOne = singleBox();
         stilt.KlocekSkrMatka = block;
     }
-    frameBase(root, sideBySide, 1.2f);
 }
 
 }  // namespace

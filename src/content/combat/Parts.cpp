@@ -8,7 +8,6 @@
 #include "flow/LevelSwitches.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shared/Layers.h"
-#include "ui/IconFitting.h"
 
 namespace oakhallow {
 
@@ -45,11 +44,6 @@ SetParamFromStoreItems& addItemStats(Node& root, ItemsName item, std::vector<Ref
     stats.St = storeItem(item);
     stats.ObjWithISetDamage = std::move(weapons);
     return stats;
-}
-
-void frameIcon(Node& root, Vec2 top, float span) {
-    root.addChild("IconTop", top - Vec2{0, Site::cell / 2});
-    root.add<SetDzielnikUiSkaleTo>().Dzielnik = span;
 }
 
 Body& addBall(Node& root, const Ball& ball) {

@@ -31,9 +31,6 @@ void expireAfter(Node& root, float seconds);
 /// Has the weapons on those nodes deal the damage of the item's upgrade level.
 SetParamFromStoreItems& addItemStats(Node& root, ItemsName item, std::vector<Ref<Node>> weapons);
 
-/// Tells icons to centre on a picture that reaches up to `top`, and to show `span` world units.
-void frameIcon(Node& root, Vec2 top, float span);
-
 struct Ball {
     std::string art;
     int team = 0;

@@ -25,7 +25,7 @@ struct Hovering {
     Node& load;  ///< Carries the picture and the weapon.
 };
 
-Hovering addHovering(Node& root, ItemsName item, const std::string& art, float iconSpan) {
+Hovering addHovering(Node& root, ItemsName item, const std::string& art) {
     static const AnimationSet hover{{{.name = "Hover",
                                       .seconds = 1.2f,
                                       .loop = true,
@@ -39,7 +39,6 @@ Hovering addHovering(Node& root, ItemsName item, const std::string& art, float i
     addPicture(load, "Picture", "powerups/" + art, {0, 0}, 1, SortingLayer::Foreground);
     load.add<Animator>(hover);
     addItemStats(root, item, {load});
-    frameIcon(root, {0, Site::cell / 2}, iconSpan);
     return {block, load};
 }
 
@@ -69,7 +68,7 @@ Ref<Node> blastTemplate(const Blast& design) {
 }
 
 void buildBomb(Node& root, ItemsName item, const std::string& art, const Blast& blast) {
-    const auto [block, load] = addHovering(root, item, art, 0.9f);
+    const auto [block, load] = addHovering(root, item, art);
     block.ZmienGrawitacjeOnFirstTouch = true;
     block.NewGravityScale = 1.5f;
     load.add<Collider>().circle(0.3f).asTrigger();
@@ -111,13 +110,12 @@ Ref<Node> rollingBoulder() {
 }
 
 void buildWeight(Node& root, ItemsName item, const std::string& art, float height, Ref<Node> weight) {
-    const auto [block, load] = addHovering(root, item, art, 1.1f);
+    const auto [block, load] = addHovering(root, item, art);
     block.EventNaPierwszyTouchUp = true;
     block.NieOsadzalny = true;
     Node& balloon =
         addPicture(*load.find("Picture"), "Balloon", "powerups/balloon", {0, height / 2}, 0, SortingLayer::Foreground);
     balloon.setLocalScale(0.55f);
-    root.find("IconTop")->setLocalPosition({0, 0.35f});
     auto& release = load.add<SpamOnFirstUp>();
     release.KloceSkr = block;
     release.ObiektToSpam = weight;
@@ -165,7 +163,7 @@ void buildGun(Node& root) {
                                      .seconds = 0.3f,
                                      .loop = true,
                                      .tracks = {{"", Channel::ScaleY, {{0, 1}, {0.5f, 0.35f}, {1, 1}}}}}}};
-    const Hovering gun = addHovering(root, PowerUps3, "gun#gun", 1.15f);
+    const Hovering gun = addHovering(root, PowerUps3, "gun#gun");
     addPicture(gun.load, "Wings", "powerups/gun#wings", {0, 0.03f}, 0, SortingLayer::Foreground).add<Animator>(flap);
     addVolley(gun, {"combat/bullet", 0.3f, Fx::ArrowHitWall, Sfx::BowShot, 30, 0.16f});
 
@@ -179,7 +177,7 @@ void buildGun(Node& root) {
 }
 
 void buildCloud(Node& root) {
-    const Hovering cloud = addHovering(root, PowerUps5_Chmura, "cloud", 1.35f);
+    const Hovering cloud = addHovering(root, PowerUps5_Chmura, "cloud");
     addVolley(cloud, {"combat/lightning", 0.8f, Fx::LightningStrike, Sfx::Zap, 22, 0.45f})
         .SamoStrzelaniePoPierwszymDotyku = true;
 }

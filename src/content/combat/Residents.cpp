@@ -20,7 +20,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shared/Layers.h"
-#include "ui/IconFitting.h"
 
 namespace oakhallow {
 namespace {
@@ -111,8 +110,10 @@ void buildIceBlock(Node& root) {
     block.MyLayer = Layer::Block;
     block.Rig->type = BodyType::Dynamic;
     block.EfektNaOSadzenieSkr = addChildEffect(root, Fx::BlockLand);
-    for (const Ref<Box>& box : block.Boxes) box->node().get<Life_>()->LifeMax = iceLife;
-    root.add<SetDzielnikUiSkaleTo>().Dzielnik = 1.45f;
+    for (const Ref<Box>& box : block.Boxes) {
+        box->node().get<Life_>()->LifeMax = iceLife;
+        uprightPart(*box).setActive(false);
+    }
 
     Node& corner = block.Boxes.front()->node();
     AktywujGdyZamkniety& waker = addFrozenFigure(block, Figure::FrozenGiant, giant());
@@ -123,7 +124,9 @@ void buildIceBlock(Node& root) {
     waker.GdyZamknietyAkwator.bind([ice, boxes = block.Boxes] {
         ice->setActive(false);
         for (const Ref<Box>& box : boxes) {
-            if (box) box->node().setLayer(Layer::Interior);
+            if (!box) continue;
+            box->node().setLayer(Layer::Interior);
+            uprightPart(*box).setActive(true);
         }
     });
 }

@@ -140,7 +140,10 @@ Ref<Node> emptySlot() {
 
 void addDestinations(RewardScreen& screen) {
     screen.PrefabMenuDol = bottomBar();
-    screen.BocznyPanelZPowerupami = addPowerUpPanel(screen.node());
+    Ui_KlockiPanel& powerUps = addPowerUpPanel(screen.node());
+    powerUps.Grid->columns = 0;  // A column at the side, or a row under the counters.
+    ui::whenUpright(powerUps.node(), {.anchor = anchor::Top, .at = {0, -ui::topBarHeight - 20}, .size = {1000, 140}});
+    screen.BocznyPanelZPowerupami = powerUps;
     screen.PartPojawienieSieNagrody = addParticles(screen.node(), Particles::Sparkles, 220);
 }
 
@@ -187,8 +190,8 @@ Ref<Node> rewardCard() {
         ui::place(root, {.size = {200, 200}});
         auto& card = root.add<UI_Nagroda>();
         ui::image(root, "rewards/card", fill());
-        card.Panel = ui::box(root, "Picture", span(0.1f, 0.2f, 0.9f, 0.93f));
-        card.Text = ui::title(root, span(0.06f, 0.04f, 0.94f, 0.34f), {.size = 54});
+        card.Panel = ui::box(root, "Picture", span(0.1f, 0.27f, 0.9f, 0.94f));
+        card.Text = ui::title(root, span(0.06f, 0.05f, 0.94f, 0.33f), {.size = 54});
         card.IkonkaTloPrefab = cardIconFrame();
         card.Icon_LargeCoinPack = packIcon("rewards/coin-pack");
         card.Icon_SmallGemsPack = packIcon("rewards/gem-pack");
@@ -263,22 +266,22 @@ Ref<Node> rewardBar() {
         Node& holder = ui::box(slider, "Strip holder", {.anchor = anchor::BottomLeft, .at = {-500, 0}});
         bar.KontPaski = holder.get<UiRect>();
         Node& strip =
-            ui::panel(holder, {.anchor = anchor::Left, .at = {170, 110}, .size = {330, 130}}, ui::Panel::Wood);
+            ui::panel(holder, {.anchor = anchor::Left, .at = {170, 78}, .size = {270, 124}}, ui::Panel::Wood);
         bar.ProgresObjekt = ui::box(strip, "Progress");
         bar.UI_PrelRectSkr =
-            addProgressBar(*bar.ProgresObjekt, {.anchor = anchor::Left, .at = {34, 0}, .size = {230, 56}}, ui::gold);
+            addProgressBar(*bar.ProgresObjekt, {.anchor = anchor::Left, .at = {26, 0}, .size = {190, 56}}, ui::gold);
         bar.KoniecPreloadera = ui::box(bar.UI_PrelRectSkr->PrelRect->node(), "End", {.anchor = anchor::Right});
-        Button& take = ui::button(strip, "take", {.anchor = anchor::Left, .at = {28, 0}, .size = {236, 100}},
+        Button& take = ui::button(strip, "take", {.anchor = anchor::Left, .at = {20, 0}, .size = {196, 100}},
                                   {.term = "Take", .size = 44});
         take.clicked.bind(bar, &UI_RewardBar::BtnTakeWcisniety);
         bar.BtnTake = take.node();
-        addChestPicture(ui::box(strip, "Prize", {.anchor = anchor::Right, .at = {-10, 16}}), Chest::Common, 130);
+        addChestPicture(ui::box(strip, "Prize", {.anchor = anchor::Right, .at = {-4, 10}}), Chest::Common, 116);
         bar.PartNaNabijanie = addParticles(strip, Particles::Sparks, 80);
 
         Node& guide = ui::box(root, "Guide", corner);
         bar.Kont = guide.get<UiRect>();
-        Node& stand = guide.addChild("Stand", {90, 0});
-        stand.setLocalScale(0.5f);
+        Node& stand = guide.addChild("Stand", {104, 0});
+        stand.setLocalScale(0.44f);
         bar.SkelAnim = addGuide(stand);
     });
 }
