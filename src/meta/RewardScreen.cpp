@@ -47,6 +47,7 @@ void RewardScreen::flyHome(UI_Nagroda& card, Vec2 end) {
     const Ref<Node> flyer = card.node();
     helper().Ui_whip->Play(1, 1);
     flyer->setParent(node());
+    flyer->setSiblingIndex(node().childCount());
     tweenPath(flyer, helper().GenerujLadnaSciezke(flyer->position(), end), flightSeconds)
         .ease(Ease::InQuad)
         .onComplete(this, [this, flyer, page, end] {

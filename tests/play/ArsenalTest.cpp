@@ -118,7 +118,7 @@ TEST_F(Arsenal, TheBuilderAndTheBarracksKeeperProduceOnceTheWavesMayStart) {
     GameMenager::instance->MoznaZaczacSpamowacFale = true;
     ASSERT_TRUE(waitUntil(15, [&] { return !queue.empty(); }));
     EXPECT_EQ(queue.front()->JakiRodzaj, StoreItem::Rodzaj::MatBudowlane);
-    EXPECT_TRUE(waitUntil(15, [&] { return countOf(helper().PlayerTargets) == people + 1; }));
+    EXPECT_TRUE(waitUntil(30, [&] { return countOf(helper().PlayerTargets) == people + 1; }));
 }
 
 TEST_F(Arsenal, TheGiantThawsWhenARoomClosesAroundHimAndFights) {

@@ -1,3 +1,4 @@
+#include "behaviour/Spells.h"
 #include "behaviour/TreeVariables.h"
 #include "combat/ArrowKont.h"
 #include "combat/Flight.h"
@@ -8,7 +9,7 @@
 #include "effects/MySetColor.h"
 #include "platform/canvas/Image.h"
 #include "platform/physics/Body.h"
-#include "shared/Actions.h"
+#include "shared/Layers.h"
 #include "support/Arena.h"
 
 namespace oakhallow {
@@ -164,6 +165,29 @@ TEST_F(Combat, ShotsAtTheirOwnColumnStayFinite) {
     }
     wait(1);
     EXPECT_EQ(knight->Life(), 7);
+}
+
+TEST_F(Combat, OneSpellClaimsATargetAndSparesWhoeverTakesItsPlace) {
+    const Ref<Node> spell = makeTemplate("Test spell", [](Node& root) {
+        auto& seeker = root.add<Czar>();
+        seeker.WarstwyKtoreWidzi = Mask::Enemies;
+        seeker.SpeedFly = 0;
+    });
+    const Ref<Rycerz> knight = dummy(6, 50);
+    const Ref<Node> first = battlePool()->spawn(spell, {6, 4});
+    const Ref<Node> second = battlePool()->spawn(spell, {6, 4});
+    wait(0.1f);
+    EXPECT_TRUE(second->get<Czar>()->FazaLotu);
+    wait(0.35f);
+    EXPECT_EQ(knight->Life(), 40);
+    EXPECT_FALSE(first->isActive());
+    ASSERT_FALSE(second->get<Czar>()->FazaLotu) << "the claim is released after the hit";
+
+    knight->Usun();
+    ASSERT_EQ(dummy(6, 50), knight);
+    wait(0.5f);
+    EXPECT_EQ(knight->Life(), 50);
+    EXPECT_TRUE(helper().ObiektyNamierzane.empty());
 }
 
 TEST_F(Combat, ALongDeathPaysOnceAndOldAgeEndsEveryone) {

@@ -24,7 +24,8 @@ Wealth wealth() {
     Wealth all{{"coins", playerData().TotalCoins}, {"gems", playerData().TotalGems}};
     for (const StoreItem* item : helper().AllStoreItems) {
         const auto& stock = playerData().ConsumbleOnLevel;
-        all[nameOf(Jednostki, item)] = item->IleTegoMam + (stock.contains(item->itemName) ? stock.at(item->itemName) : 0);
+        all[nameOf(Jednostki, item)] =
+            item->IleTegoMam + (stock.contains(item->itemName) ? stock.at(item->itemName) : 0);
         all[nameOf(UpgradeToken, item)] = item->TokenyUpgrade;
     }
     return all;
@@ -75,11 +76,12 @@ protected:
 TEST_F(RewardsTest, AChestsContentsArriveOnceWheneverThePlayerLeaves) {
     launchWithGems(0);
     const std::function<void()> steps[] = {
-        [&] { knock(2); },  [&] { knock(1); }, [&] { wait(1.9f); },  [&] { press("claim"); },
+        [&] { knock(2); },   [&] { knock(1); },   [&] { wait(1.9f); }, [&] { press("claim"); },
         [&] { wait(0.5f); }, [&] { wait(0.6f); }, [&] { wait(5); },
     };
     std::set<RodzajNagrody> kinds;
     for (int round = 0; round < 21; ++round) {
+        Random::seed(round);  // Every launch would otherwise draw the same chest.
         round % 4 == 3 ? game().OpenEpicCheest() : game().OpenCommonCheest(true);
         for (const NagrodaClass& reward : inChest()) kinds.insert(reward.RodzajNagrody);
         const Wealth expected = plus(wealth(), inChest());
@@ -150,8 +152,10 @@ TEST_F(RewardsTest, DrawsMergeAndOfferOnlyWhatIsOfUse) {
     launchWithGems(0);
     StoreItem* king = storeItem(ItemsName::Residents1);
     StoreItem* wall = storeItem(ItemsName::Wall1);
-    const Rewards drawn{{Jednostki, wall, 1}, {Gems, nullptr, 15}, {Jednostki, wall, 1}, {Coins, nullptr, 250}, {Jednostki, wall, 1}};
-    EXPECT_EQ(ChestDraw::JesliNagrodaTaSamaToSumujeje(drawn), (Rewards{{Jednostki, wall, 3}, {Gems, nullptr, 15}, {Coins, nullptr, 250}}));
+    const Rewards drawn{
+        {Jednostki, wall, 1}, {Gems, nullptr, 15}, {Jednostki, wall, 1}, {Coins, nullptr, 250}, {Jednostki, wall, 1}};
+    EXPECT_EQ(ChestDraw::JesliNagrodaTaSamaToSumujeje(drawn),
+              (Rewards{{Jednostki, wall, 3}, {Gems, nullptr, 15}, {Coins, nullptr, 250}}));
 
     EXPECT_THAT(ChestDraw::ListaObiektowKtoreWymagajaTookenaDoUpgraduiSaOdblokowane(), testing::ElementsAre(king));
     grant({UpgradeToken, king, king->TokenyUpgradeMax});
@@ -187,8 +191,10 @@ TEST_F(RewardsTest, TheCalendarOpensOnlyWhenADayIsDueAndTheMenuIsIdle) {
 TEST_F(RewardsTest, EachDayIsGrantedOnceWhetherOrNotThePlayerWaits) {
     using namespace std::chrono_literals;
     using enum ItemsName;
-    const std::pair<int, NagrodaClass> days[] = {
-        {0, {Gems, nullptr, 15}}, {5, {Jednostki, storeItem(PowerUps1), 2}}, {7, {Jednostki, storeItem(Units2), 1}}, {8, {Coins, nullptr, 700}}};
+    const std::pair<int, NagrodaClass> days[] = {{0, {Gems, nullptr, 15}},
+                                                 {5, {Jednostki, storeItem(PowerUps1), 2}},
+                                                 {7, {Jednostki, storeItem(Units2), 1}},
+                                                 {8, {Coins, nullptr, 700}}};
     for (const auto& [day, reward] : days) {
         for (float patience : {0.05f, 4.f}) {
             launchOnDay(day, 50h);
