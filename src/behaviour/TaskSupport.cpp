@@ -5,7 +5,10 @@
 
 namespace oakhallow {
 
-std::string Shared_AudioEvent::ToString() const { return own() ? typeName(typeid(*own())) : "null"; }
+std::string Shared_AudioEvent::ToString() const {
+    const AudioEvent_* sound = own();
+    return sound ? typeName(typeid(*sound)) : "null";
+}
 
 std::string Shared_LayerMask_Var::ToString() const { return own() ? std::to_string(own()->Value) : "null"; }
 

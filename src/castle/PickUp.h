@@ -6,7 +6,7 @@
 namespace oakhallow {
 
 class EfektNaRozwalanie;
-struct ConsumbleInLevel;
+class ConsumbleInLevel;
 
 /// Something on the site that a tap collects: a block to use at once or later, or a power-up for the panel.
 class PickUp : public Component {

@@ -11,7 +11,7 @@ namespace oakhallow {
 class MojeZasobyNaStart;
 class StoreItem;
 class UstalanieFalWrogaProced;
-struct ConsumbleInLevel;
+class ConsumbleInLevel;
 
 /// One kind of block in a level's supply.
 struct SetKlocka {

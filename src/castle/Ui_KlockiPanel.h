@@ -9,7 +9,7 @@ namespace oakhallow {
 class ButtonPowerup;
 class GridLayout;
 class StoreItem;
-struct ConsumbleInLevel;
+class ConsumbleInLevel;
 
 /// The side panel with one button for each kind of power-up that the player holds.
 class Ui_KlockiPanel : public Component {

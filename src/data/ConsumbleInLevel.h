@@ -8,7 +8,8 @@ class Node;
 class StoreItem;
 
 /// A block that is used up in a level: a power-up, or what a pick-up hands out.
-struct ConsumbleInLevel {
+class ConsumbleInLevel {
+public:
     class StoreItem* StoreItem = nullptr;
     Ref<Node> Prefab;             ///< The block that it spawns.
     Ref<Node> Ikonka;             ///< Its icon's template.

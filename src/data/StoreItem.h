@@ -12,7 +12,7 @@ namespace oakhallow {
 
 class DifficultyController;
 class Node;
-struct ConsumbleInLevel;
+class ConsumbleInLevel;
 
 /// What a button of the store does.
 enum class StoreButtonType {

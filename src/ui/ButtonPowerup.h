@@ -6,7 +6,7 @@ namespace oakhallow {
 
 class Button;
 class Text;
-struct ConsumbleInLevel;
+class ConsumbleInLevel;
 
 /// The button that spends one power-up in a level.
 class ButtonPowerup : public Component {

@@ -163,8 +163,8 @@ Routine Podstrony::watchTimers() {
 
     GameMenager::instance->FreeCheestPrompt->setActive(freeChestReady());
     SprawdzCZYNaCosMnieStacICzyCosMaMNaPodstonach();
-    const bool hasBallroom = DataCr::instance->LoadBool("SalaBalowaOdblokowana");
-    while (hasBallroom) {
+    if (!DataCr::instance->LoadBool("SalaBalowaOdblokowana")) co_return;
+    while (true) {
         SprawdzamCzyPodatekDostepny();
         co_await seconds(3);
     }

@@ -9,7 +9,7 @@ namespace oakhallow {
 class BibliotekaZasobow;
 class StoreItem;
 class ZasobyCreator;
-struct ConsumbleInLevel;
+class ConsumbleInLevel;
 
 /// The catalogue's item; null for an unknown key. It builds no template, so a template's builder may call it.
 StoreItem* storeItem(ItemsName name);

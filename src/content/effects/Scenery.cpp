@@ -53,7 +53,7 @@ ParticleSettings birds(std::vector<Vec2> spots, Range speed, Range direction) {
             .frameRate = 7,
             .palette = {Color::hex(0x4a4468, 0.8f)},
             .burst = static_cast<int>(spots.size()),
-            .spots = std::move(spots),
+            .spots = spots,
             .lifetime = {11},
             .size = {0.2f, 0.25f},
             .growth = 0.7f,

@@ -235,7 +235,8 @@ void addStall(Node& root) {
     constexpr int stripePairs = 13;
     constexpr float pairWidth = 240;
     for (int i = 0; i < stripePairs; ++i) {
-        const float x = static_cast<float>(i - stripePairs / 2) * (pairWidth - 1);
+        const int fromMiddle = i - stripePairs / 2;
+        const float x = static_cast<float>(fromMiddle) * (pairWidth - 1);
         ui::image(root, "store/awning", {.anchor = anchor::Top, .at = {x, 0}, .size = {pairWidth, 150}}).keepAspect =
             false;
     }

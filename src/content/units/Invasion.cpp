@@ -25,8 +25,8 @@ bool passable(Vec2 place) {
 }
 
 bool columnIsFree(float x, float bottom, float top) {
-    for (float y = bottom; y <= top; y += Site::cell) {
-        if (!passable({x, y})) return false;
+    for (int row = 0; row <= roundToInt((top - bottom) / Site::cell); ++row) {
+        if (!passable({x, bottom + static_cast<float>(row) * Site::cell})) return false;
     }
     return true;
 }
@@ -37,8 +37,8 @@ bool ladderFits(Vec2 foot, Vec2 top) {
     const float distance = span.y < 1.5f ? 1.5f : 1;
     if (span.y > tallestLadder || std::abs(span.x) != distance) return false;
     const float step = std::copysign(Site::cell, span.x);
-    for (float x = foot.x; x != top.x; x += step) {
-        if (!columnIsFree(x, foot.y, top.y)) return false;
+    for (int column = 0; column < roundToInt(span.x / step); ++column) {
+        if (!columnIsFree(foot.x + static_cast<float>(column) * step, foot.y, top.y)) return false;
     }
     return true;
 }

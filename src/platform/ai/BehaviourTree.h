@@ -26,6 +26,7 @@ public:
     Shared(Variable<T> variable) : name_(variable.name) {}
     Shared(const Shared& other) : name_(other.name_), own_(other.own_) {}
     Shared& operator=(const Shared& other) {
+        if (this == &other) return *this;
         name_ = other.name_;
         own_ = other.own_;
         slot_ = nullptr;

@@ -9,7 +9,7 @@ struct Link {
 
     Link() = default;
     Link(const Link&) {}
-    Link& operator=(const Link&) { return *this; }
+    Link& operator=(const Link&) = delete;
 };
 
 }  // namespace oakhallow

@@ -39,6 +39,7 @@ std::array<float, 4> cuts(float from, float to, float firstBorder, float lastBor
     return {from, from + firstBorder * squeeze, to - lastBorder * squeeze, to};
 }
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and called for every vertex.
 std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(clamp01(value) * 255 + 0.5f); }
 
 constexpr Rect wholeSprite{{0, 0}, {1, 1}};
@@ -129,7 +130,8 @@ void Batch::addQuad(const Sprite& sprite, Quad corners, float density) {
     }
     low = glm::max(low, clip_.min);
     high = glm::min(high, clip_.max);
-    if (!(low.x < high.x && low.y < high.y && alpha > 0)) return;
+    const bool visible = low.x < high.x && low.y < high.y && alpha > 0;
+    if (!visible) return;
 
     const AtlasRegion region =
         atlas_.region(sprite.picture(), density > 0 ? density : densityOf(corners, sprite.size()));

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace oakhallow {
+
+class Session;
+
+/// Answers whatever is on the screen, taking every prize and leaving any level, until the map stands with its start
+/// button. False if it finds no way there.
+bool returnToMap(Session& session);
+
+/// Spends the player's coins in the store, on the cheapest upgrades of what the next level deals.
+void buyUpgrades(Session& session);
+
+struct StageResult {
+    bool won = false;
+    int tries = 0;
+    float seconds = 0;  ///< From the start of the last try to its last wave's end.
+};
+
+/// Lets the bot try the current stage from the map, by touch alone, and returns to the map.
+StageResult playStage(Session& session, int mostTries, bool upgrading);
+
+}  // namespace oakhallow
