@@ -53,10 +53,11 @@ class Bot {
 public:
     explicit Bot(Session& session) : session_(session) {}
 
-    void play() {
-        const float deadline = Time::realNow() + longestLevel;
+    /// False if the level is still running after that many seconds.
+    bool play(float seconds) {
+        const float deadline = Time::realNow() + seconds;
         while (!session_.ended() && inLevel()) {
-            if (Time::realNow() > deadline) throw std::runtime_error("the level does not end");
+            if (Time::realNow() > deadline) return false;
             if (GameMenager::instance->PauzaWGrze) {
                 session_.press("resume");
             } else if (control().isSteering()) {
@@ -66,6 +67,7 @@ public:
             }
             session_.wait(0.1);
         }
+        return true;
     }
 
 private:
@@ -166,7 +168,9 @@ private:
 
 void playLevel(Session& session) {
     if (!inLevel()) throw std::runtime_error("no level is running");
-    Bot(session).play();
+    if (!Bot(session).play(longestLevel)) throw std::runtime_error("the level does not end");
 }
+
+void playAWhile(Session& session, float seconds) { Bot(session).play(seconds); }
 
 }  // namespace oakhallow

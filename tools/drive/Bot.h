@@ -8,4 +8,7 @@ class Session;
 /// Throws when no level is running, or when the level does not end.
 void playLevel(Session& session);
 
+/// The same for about that many seconds at most. Outside a level it does nothing.
+void playAWhile(Session& session, float seconds);
+
 }  // namespace oakhallow
