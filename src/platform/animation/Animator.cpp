@@ -64,7 +64,10 @@ void Animator::onLateFrame() {
 }
 
 void Animator::onDisable() {
-    if (node().isActive()) return;
+    if (!node().isActive()) startOver();
+}
+
+void Animator::startOver() {
     trueBools_.clear();
     enter(set_->clips.front(), 0, 0);
 }

@@ -68,7 +68,9 @@ private:
     void onCreate() override;
     void onLateFrame() override;
     void onDisable() override;
+    void onDespawn() override { startOver(); }
 
+    void startOver();
     void enter(const Clip& clip, float at, float fadeSeconds);
     const Clip* findOrWarn(std::string_view state) const;
     void followTransitions();

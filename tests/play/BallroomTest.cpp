@@ -1,0 +1,132 @@
+#include "data/DataCr.h"
+#include "flow/GameMenager.h"
+#include "inhabitants/Panel_Sala.h"
+#include "meta/PodatekMenager.h"
+#include "platform/animation/Skeleton.h"
+#include "shared/MyFunction.h"
+#include "support/Play.h"
+
+namespace oakhallow {
+namespace {
+
+KsiezniczData lodger(int rent) { return {"Ksiezniczka_nowa2", "Rude", "Kucyk", rent, rent}; }
+
+class Ballroom : public Play {
+protected:
+    void enter(const Panel_Sala::Records& owned, const Panel_Sala::Records& won = {}, bool tutorialDone = true) {
+        launch([&](PlayerData& record) {
+            record.Stage = 2;
+            record.TotalCoins = 0;
+            record.ListaKsiezniczek = owned;
+            record.BoolDict["TutWSali"] = tutorialDone;
+        });
+        GameMenager::instance->ZdobyteKsiazniczki = won;
+        reenter();
+    }
+
+    static void reenter() {
+        GameMenager::instance->SetMyGameState(GameState::SalaBalowa);
+        runFrames(2);
+    }
+
+    static PodatekMenager& tax() { return *Panel_Sala::instance->Podatek_Menager; }
+    void tapTheFloor() { run("tap 900 560"); }
+};
+
+TEST_F(Ballroom, NewcomersAreSavedLastWonFirstAndOverlappingCountsEndOnTheSum) {
+    enter({lodger(4)}, {lodger(30), lodger(9), lodger(20)});
+    EXPECT_FALSE(canPress("next"));
+    wait(1);
+    EXPECT_THAT(savedRecord().ListaKsiezniczek, testing::ElementsAre(lodger(4), lodger(20), lodger(9), lodger(30)));
+    EXPECT_EQ(tax().PodatekDoPobrania, 4);
+    wait(4);
+    EXPECT_EQ(tax().PodatekDoPobrania, 63);
+    EXPECT_TRUE(canPress("take") && canPress("next"));
+}
+
+TEST_F(Ballroom, LeavingOrQuittingAtAnyMomentKeepsEachPrincessOnce) {
+    for (const bool quitting : {false, true}) {
+        for (const float moment : {0.02f, 0.2f, 0.45f, 2.2f}) {
+            enter({lodger(4)}, {lodger(5), lodger(6), lodger(7)});
+            wait(moment);
+            if (quitting) {
+                quit();
+            } else {
+                tapTheFloor();
+                wait(0.2f);
+                EXPECT_EQ(state(), "Menu");
+            }
+            EXPECT_EQ(savedRecord().ListaKsiezniczek.size(), 4) << quitting << " " << moment;
+        }
+    }
+}
+
+TEST_F(Ballroom, TheTaxIsPaidInFullHoweverEarlyThePlayerLeaves) {
+    for (const float moment : {0.0f, 0.3f, 4.0f}) {
+        enter({lodger(40), lodger(21)});
+        press("take");
+        EXPECT_EQ(state(), "SalaBalowa");
+        wait(moment);
+        tapTheFloor();
+        wait(4);
+        EXPECT_EQ(playerData().TotalCoins, 61) << moment;
+        quit();
+        EXPECT_EQ(savedRecord().TotalCoins, 61) << moment;
+        EXPECT_EQ(savedRecord().IntDict["IleRazyPobranyPodatek"], 1);
+        EXPECT_EQ(savedRecord().IntDict["IleWSumiePobralemPodatku"], 61);
+    }
+}
+
+TEST_F(Ballroom, OneTakeAPeriodWhateverIsPressed) {
+    enter({lodger(10)});
+    wait(1);
+    tax().BtnX2();
+    tax().BtnTake();
+    tax().BtnX2();
+    wait(0.3f);
+    tax().BtnTake();
+    wait(4);
+    EXPECT_EQ(playerData().TotalCoins, 20);
+    EXPECT_TRUE(shows("3h : 59min"));
+
+    run(fmt::format("skip {}", helper().CoIleMinutPodatek * 60 - 130));
+    press("next");
+    reenter();
+    wait(1);
+    EXPECT_TRUE(shows("2min : 0"));
+    EXPECT_FALSE(canPress("take") || canPress("tax"));
+
+    run("skip 130");
+    press("tax");
+    press("take");
+    wait(4);
+    EXPECT_EQ(playerData().TotalCoins, 30);
+}
+
+TEST_F(Ballroom, TheTouchesOfTheTutorialDoNotCloseIt) {
+    enter({lodger(9)}, {}, false);
+    for (int text = 0; text < 2; ++text) {
+        wait(1.5f);
+        EXPECT_FALSE(canPress("next"));
+        tapTheFloor();
+    }
+    wait(1);
+    EXPECT_EQ(state(), "SalaBalowa");
+    EXPECT_TRUE(canPress("next"));
+    EXPECT_TRUE(DataCr::instance->LoadBool("SalaBalowaOdblokowana"));
+}
+
+TEST_F(Ballroom, FiguresWearTheirStoredLooksAndUnknownOnesKeepTheDefault) {
+    enter({lodger(1), {"Troll", "Mohawk", "", 1, 1}});
+    wait(0.5f);
+    const auto figures = Panel_Sala::instance->KontenerNaKsiezczki->getAllInChildren<Skeleton>();
+    ASSERT_EQ(figures.size(), 2);
+    EXPECT_EQ(figures[0]->skin(), "Ksiezniczka_nowa2");
+    EXPECT_TRUE(figures[0]->shows("wlosy", "Rude") && figures[0]->shows("wlosy_tyl", "Kucyk"));
+    EXPECT_EQ(figures[1]->skin(), "Ksiezniczka_nowa1");
+    EXPECT_TRUE(figures[1]->shows("wlosy", "Zlote"));
+    EXPECT_EQ(timesLogged("Mohawk nie istnieje!"), 1);
+}
+
+}  // namespace
+}  // namespace oakhallow
