@@ -125,8 +125,8 @@ void Pojazd::SprawdzCzyCalaArmiaUsunieta() {
 }
 
 void AktywujDorrsy::onCreate() {
-    for (const Ref<HingeJoint>& hinge : HingeJoints) {
-        shutPoses_.push_back({hinge->node(), hinge->node().localPosition(), hinge->node().localRotation()});
+    for (const Ref<FixedJoint>& latch : JpintyDoWylaczenia) {
+        shutPoses_.push_back({latch->node(), latch->node().localPosition(), latch->node().localRotation()});
     }
 }
 

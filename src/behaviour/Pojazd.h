@@ -76,7 +76,7 @@ private:
 class AktywujDorrsy : public Component, public ISetKierunek {
 public:
     Ref<Node> MojPojazd;                              ///< The vehicle.
-    std::vector<Ref<FixedJoint>> JpintyDoWylaczenia;  ///< Hold the doors shut.
+    std::vector<Ref<FixedJoint>> JpintyDoWylaczenia;  ///< One on each door; they hold them shut.
     std::vector<Ref<HingeJoint>> HingeJoints;
 
     /// Lets the doors swing.

@@ -94,7 +94,7 @@ Status CzyTargetNadalWidoczny::tick(BehaviourTree& tree) {
     const Vec2 eye = tree[Oko]->position();
     const RayHit hit =
         Physics::raycast(eye, normalized(target->position() - eye), tree[JakDalekoWidzi], tree[ToCoWidze]->Value);
-    return hit && target == &hit.collider->node() ? Status::Success : Status::Failure;
+    return hit && hit.collider->node().isUnder(*target) ? Status::Success : Status::Failure;
 }
 
 Status CzyDotykamSkarbu::tick(BehaviourTree& tree) {

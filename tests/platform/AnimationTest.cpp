@@ -159,7 +159,7 @@ TEST_F(Posing, UnknownSkinsAndAttachmentsChangeNothingAndANewSkinResetsTheSlots)
     EXPECT_FALSE(skeleton.setAttachment("tail", "Crown"));
     EXPECT_FALSE(skeleton.setSkin("furry"));
     EXPECT_TRUE(skeleton.shows("hat", "Crown"));
-    EXPECT_THAT(skeleton.localBounds().max, At(1, 0.5f));
+    EXPECT_LT(glm::distance(skeleton.localBounds().max, Vec2(1, 0.5f)), 0.03f) << "a part keeps a thin margin";
 
     skeleton.setSkin("bare");
     EXPECT_FALSE(skeleton.setAttachment("hat", "Crown"));

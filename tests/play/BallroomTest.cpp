@@ -15,6 +15,7 @@ class Ballroom : public Play {
 protected:
     void enter(const Panel_Sala::Records& owned, const Panel_Sala::Records& won = {}, bool tutorialDone = true) {
         launch([&](PlayerData& record) {
+            record.Reset();
             record.Stage = 2;
             record.TotalCoins = 0;
             record.ListaKsiezniczek = owned;

@@ -10,6 +10,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/units/Moves.h"
 #include "platform/ai/Composites.h"
+#include "platform/animation/Skeleton.h"
 
 namespace oakhallow {
 namespace {
@@ -29,7 +30,7 @@ Behaviour until(Variable<bool> flag, bool value) {
 Behaviour withLadders(const Actor& actor, Behaviour onTheGround) {
     const Behaviour climb = race({until(vars::NaDrabinieAtakuj, true), HoldAnimatorFlag{"Climb"}});
     return sequence({
-        SetSortingOrderCR{},
+        SetSortingOrderCR{.OrderInLayer = actor.figure.skeleton.sortingOrder},
         race({until(vars::NaDrabinie, true), repeat(std::move(onTheGround))}),
         SetSortingOrderCR{.OrderInLayer = climberOrder},
         race({until(vars::NaDrabinie, false), sequence({climb, repeat(sequence({strike(actor), wait(0.4f)}))})}),

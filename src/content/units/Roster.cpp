@@ -96,7 +96,7 @@ constexpr Kind kinds[] = {
     {Name::Smok1,      Figure::GreenDragon,   hoveringDragon,  14,   3,   16,   8,  1,    2.5f,   5,    1.0f,  4.5f, 2.0f},
     {Name::Armata1,    Figure::Cannon,        cannon,          30,  10,   28,   3,  1,    5.0f,   8,    0.5f,  5.0f, 3.0f},
     {Name::RycBig2,    Figure::AxeKnight,     ladderBearer,    40,   8,   22,  10,  2,    2.8f,   6,    0.6f,  0.6f},
-    {Name::Machina1,   Figure::WarWagon,      wagon,           70,  16,   45,   2,  1,    7.0f,  12,    0.7f,  1.1f},
+    {Name::Machina1,   Figure::WarWagon,      wagon,           70,  16,   45,   2,  1,    7.0f,  12,    0.7f,  1.2f},
     {Name::Smok2,      Figure::RedDragon,     swoopingDragon,  55,   9,   45,   4,  1,    4.0f,  12,    1.3f,  4.0f, 1.5f},
     {Name::RycBig3,    Figure::BlackKnight,   footSoldier,     80,  15,   40,   8,  1,    3.5f,  10,    0.5f,  0.7f},
 };

@@ -33,7 +33,8 @@ FindEnemy attackerInSight(float interval) {
 /// Shoots at the attacker that `search` finds, after `turn`, for as long as it stays in sight.
 Behaviour shooterTree(const Actor& actor, const FindEnemy& search, Behaviour turn, float pause, float arcHeight) {
     const CzyTargetNadalWidoczny stillInSight{.Oko = search.Oko, .ToCoWidze = search.ToCoWidze};
-    const Behaviour shot = sequence({stillInSight, turn, takeAim(actor, arcHeight), strike(actor), wait(pause)});
+    // The first shot is taken on trust: the search also finds a target that stands behind another attacker.
+    const Behaviour shot = sequence({turn, takeAim(actor, arcHeight), strike(actor), wait(pause), stillInSight});
     constexpr float longestOnOneTarget = 6;  // Then a nearer one gets its turn.
     return sequence({parallel({search, lowerAim(actor)}), race({untilFailure(shot), wait(longestOnOneTarget)})});
 }

@@ -4,7 +4,6 @@
 #include "combat/LongDeath.h"
 #include "content/effects/Effects.h"
 #include "effects/EfektNaRozwalanie.h"
-#include "platform/animation/Skeleton.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
@@ -14,9 +13,8 @@ namespace oakhallow {
 namespace {
 
 constexpr float wagonMass = 20;
-constexpr int wagonOrder = 2;  // Its sides hide the passengers' legs.
-constexpr float deckHeight = 0.35f;
-constexpr float seatPlaces[] = {-0.3f, 0.05f, 0.4f};
+constexpr float deckHeight = 0.4f;
+constexpr float seatPlaces[] = {-0.5f, -0.15f, 0.2f};
 
 void addArmy(Walker& wagon, Ref<Node> soldier) {
     auto& army = wagon.root.addChild("Army").add<ArmiaWPojezdzie>();
@@ -28,18 +26,20 @@ void addArmy(Walker& wagon, Ref<Node> soldier) {
     wagon.root.add<Pojazd>().ArmiaWPojezdziesArray = {army};
 }
 
-void addTailgate(Walker& wagon) {
-    Node& gate = wagon.root.addChild("Tailgate", {figureSize(wagon.kind).x / 2 - 0.1f, deckHeight - hipHeight});
+void addDoor(Walker& wagon) {
+    Node& gate = wagon.root.addChild("Door", {-0.8f, deckHeight - hipHeight});
     gate.setLayer(Layer::Debris);
-    gate.setLocalRotation(-8);  // It leans out, so that its own weight opens it.
-    addSprite(gate, "siege/wagon-door", SortingLayer::Characters, wagonOrder + 1);
+    gate.setLocalRotation(8);  // It leans out, so that its own weight opens it.
+    addSprite(gate, "siege/wagon-door", SortingLayer::Characters, 1);
     gate.add<Body>().mass = 0.5f;
     gate.add<Collider>().box({0.1f, 0.5f}, {0, 0.25f});
 
-    auto& hinge = gate.add<HingeJoint>();
-    hinge.connectedBody = wagon.body;
+    // On the wagon's side of the joint, a limit with the sign of the facing lets the door fall forwards.
+    auto& hinge = wagon.root.add<HingeJoint>();
+    hinge.connectedBody = gate.get<Body>();
+    hinge.anchor = gate.localPosition();
     hinge.useLimits = true;
-    hinge.lowerAngle = 110;
+    hinge.lowerAngle = 100;
     auto& latch = gate.add<FixedJoint>();
     latch.connectedBody = wagon.body;
 
@@ -76,10 +76,9 @@ void addLongDeath(Walker& wagon) {
 void addWagonParts(Walker& wagon, Ref<Node> soldier, float reach) {
     wagon.body.mass = wagonMass;
     wagon.body.angularDamping = 2;
-    wagon.figure.skeleton.sortingOrder = wagonOrder;
     wagon.root.add<SetKierunekDoSrEkranu>();
     addArmy(wagon, soldier);
-    addTailgate(wagon);
+    addDoor(wagon);
     addRam(wagon, reach);
     addLongDeath(wagon);
 }

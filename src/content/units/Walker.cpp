@@ -6,6 +6,9 @@
 #include "combat/ParametryBh.h"
 #include "combat/Rycerz.h"
 #include "content/combat/Weapons.h"
+#include "content/effects/Effects.h"
+#include "content/sounds/Sounds.h"
+#include "effects/EfektNaRozwalanie.h"
 #include "flow/LevelSwitches.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Physics.h"
@@ -66,6 +69,14 @@ void addPaces(const Actor& actor, const WalkerDesign& design) {
     paces.RunSpeed = actor.tree[vars::RunSpeed] = design.runSpeed;
 }
 
+void giveFittingDeath(Rycerz& unit, Figure figure) {
+    if (isDragon(figure)) {
+        unit.EfektNaDeathT = addEffect(unit.node().addChild("Downfall"), Fx::DragonDeath);
+    } else if (rowsOf(figure) == 2 && !isMachine(figure)) {
+        unit.AudioDeath = sound(Sfx::BigDeath);
+    }
+}
+
 void joinLiveLists(Node& root, Role role) {
     if (attacks(role)) {
         root.add<OnEnableAddToEnemyList>();
@@ -120,6 +131,7 @@ Walker addWalker(Node& root, const WalkerDesign& design) {
     hittable.unit.SkinName = skinOf(design.figure);
     hittable.unit.SpamPozZwloki =
         root.addChild("Middle", figureOrigin(design.figure) + Vec2{0, figureSize(design.figure).y / 2});
+    giveFittingDeath(hittable.unit, design.figure);
     joinLiveLists(root, design.role);
     return {actor, design.role, body, collider, hittable.life, hittable.unit};
 }
