@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "platform/core/Assets.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/core/Assets.h"
 #include "support/Testing.h"
 
 namespace oakhallow {
@@ -120,7 +120,9 @@ TEST_F(Animating, AnUnknownStateIsLoggedAndChangesNothing) {
     EXPECT_EQ(timesLogged("no state \"Juggle\""), 1);
 }
 
-std::string fixtureArt(const std::string& name) { return std::filesystem::relative(fixturePath(name), assetPath("art")); }
+std::string fixtureArt(const std::string& name) {
+    return std::filesystem::relative(fixturePath(name), assetPath("art"));
+}
 
 class Posing : public testing::Test {
 protected:

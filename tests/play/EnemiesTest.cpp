@@ -37,7 +37,8 @@ TEST_P(EachEnemy, BreaksIntoAKeepFromEitherSideAndIsFitForReuse) {
     Ref<Node> first;
     for (int side : {-1, 1}) {
         SCOPED_TRACE(side);
-        for (const Ref<Box>& box : std::vector(World::instance->BoxeLista)) World::instance->UsunBoxInCeil(box->MyPozNaGrid, box);
+        for (const Ref<Box>& box : std::vector(World::instance->BoxeLista))
+            World::instance->UsunBoxInCeil(box->MyPozNaGrid, box);
         buildWall(-1.5f, 2);
         buildWall(1.5f, 2);
         const int kingsLife = lifeOf(king);
@@ -76,7 +77,8 @@ std::vector<Name> allKinds() {
     for (int i = 0; i < EnemyDetails::kindCount; ++i) kinds.push_back(Name{i});
     return kinds;
 }
-INSTANTIATE_TEST_SUITE_P(Roster, EachEnemy, testing::ValuesIn(allKinds()), [](const auto& info) { return toString(info.param); });
+INSTANTIATE_TEST_SUITE_P(Roster, EachEnemy, testing::ValuesIn(allKinds()),
+                         [](const auto& info) { return toString(info.param); });
 
 TEST_F(Battlefield, SwordsmanAndChampionRunAtAttackersAndBeatThem) {
     open();
@@ -196,7 +198,8 @@ TEST_F(Battlefield, EnemiesGrowWithTheWorld) {
         knight.Damage = damage;
         const Ref<Node> enemy = send(Name::Rycerz, 1);
         EXPECT_EQ(lifeOf(enemy), scaledLife);
-        EXPECT_EQ(enemy->get<SetParametryFromDetailsEnemy>()->ObjWithISetDamage[0]->get<ISetDamage>()->DamageValue(), scaledDamage);
+        EXPECT_EQ(enemy->get<SetParametryFromDetailsEnemy>()->ObjWithISetDamage[0]->get<ISetDamage>()->DamageValue(),
+                  scaledDamage);
     }
 }
 

@@ -166,8 +166,8 @@ AnimationSet heldByBools(std::vector<Clip> clips) {
 }
 
 const AnimationSet& dragon() {
-    static const AnimationSet set = heldByBools(
-        {flight("Idle", 0.6f), flight("Walk", 0.52f), flight("Run", 0.38f), breath(), tumbling(flight("FlyRot", 0.9f, 2)), lingering(bellyUp())});
+    static const AnimationSet set = heldByBools({flight("Idle", 0.6f), flight("Walk", 0.52f), flight("Run", 0.38f),
+                                                 breath(), tumbling(flight("FlyRot", 0.9f, 2)), lingering(bellyUp())});
     return set;
 }
 
@@ -185,13 +185,13 @@ const AnimationSet& cannon() {
 }
 
 const AnimationSet& catapult() {
-    static const AnimationSet set =
-        engineThatAttacks(1.5f, {{"arm", Angle, {{0, 0}, {0.32f, -12}, {0.4f, 58}, {0.46f, 50}, {0.52f, 57}, {0.9f, 0}}},
-                                 {"load", Shown, {{0, 1}, {0.4f, 0}, {0.88f, 1}}},
-                                 {"load", Scale, {{0.4f, 1}, {0.88f, 0.3f}, {1, 1}}},
-                                 {"body", Angle, {{0.38f, 0}, {0.45f, 4}, {0.6f, 0}}},
-                                 {"flag", Angle, {{0.38f, 0}, {0.45f, 14}, {0.56f, -8}, {0.7f, 0}}},
-                                 {"crew", Angle, {{0, 0}, {0.32f, -20}, {0.45f, 8}, {0.8f, 0}}}});
+    static const AnimationSet set = engineThatAttacks(
+        1.5f, {{"arm", Angle, {{0, 0}, {0.32f, -12}, {0.4f, 58}, {0.46f, 50}, {0.52f, 57}, {0.9f, 0}}},
+               {"load", Shown, {{0, 1}, {0.4f, 0}, {0.88f, 1}}},
+               {"load", Scale, {{0.4f, 1}, {0.88f, 0.3f}, {1, 1}}},
+               {"body", Angle, {{0.38f, 0}, {0.45f, 4}, {0.6f, 0}}},
+               {"flag", Angle, {{0.38f, 0}, {0.45f, 14}, {0.56f, -8}, {0.7f, 0}}},
+               {"crew", Angle, {{0, 0}, {0.32f, -20}, {0.45f, 8}, {0.8f, 0}}}});
     return set;
 }
 

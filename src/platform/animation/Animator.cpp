@@ -143,7 +143,8 @@ void Animator::findPuppets() {
     for (const Clip& clip : set_->clips) {
         for (const Track& track : clip.tracks) {
             auto puppet = std::ranges::find(puppets_, track.target, &Puppet::name);
-            if (puppet == puppets_.end()) puppet = puppets_.insert(puppet, {.name = track.target, .node = {}, .rest = {}});
+            if (puppet == puppets_.end())
+                puppet = puppets_.insert(puppet, {.name = track.target, .node = {}, .rest = {}});
             puppet->channels |= bitOf(track.channel);
         }
     }
@@ -179,7 +180,8 @@ void Animator::move(const Puppet& puppet) const {
     const auto changes = [&](auto... channels) { return (puppet.channels & (bitOf(channels) | ...)) != 0; };
     if (changes(Channel::X, Channel::Y)) target->setLocalPosition(puppet.rest.offset + pose.offset);
     if (changes(Channel::Angle)) target->setLocalRotation(puppet.rest.angle + pose.angle);
-    if (changes(Channel::ScaleX, Channel::ScaleY, Channel::Scale)) target->setLocalScale(puppet.rest.scale * pose.scale);
+    if (changes(Channel::ScaleX, Channel::ScaleY, Channel::Scale))
+        target->setLocalScale(puppet.rest.scale * pose.scale);
     if (changes(Channel::Shown)) target->setActive(shown);
 }
 
