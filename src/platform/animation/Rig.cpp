@@ -30,7 +30,7 @@ Rig::Rig(const std::vector<Bone>& bones, std::vector<Slot> slots, const std::vec
         skinNames_.push_back(skin.name);
         auto& parts = parts_.emplace_back();
         for (const std::string& file : skin.files) {
-            for (const std::string& id : spriteParts(file)) parts[id] = sprite(file + "#" + id);
+            for (const std::string& id : spriteParts(file)) parts[id] = sprite(fmt::format("{}#{}", file, id));
         }
     }
 }

@@ -31,7 +31,6 @@ struct detail::Task {
 
 namespace {
 
-using detail::RoutinePass;
 using detail::Task;
 
 Task* currentTask = nullptr;
@@ -53,7 +52,7 @@ void Task::wait(const Wait& wait) {
     if (wait.kind == Wait::Kind::RealSeconds) deadline += realSeconds();
 }
 
-bool Task::isDue(RoutinePass pass) const {
+bool Task::isDue(detail::RoutinePass pass) const {
     const auto framesWaited = static_cast<double>(Time::frameCount() - waitingSinceFrame);
     const bool laterFrame = pass == RoutinePass::Frame && framesWaited > 0;
     switch (waitingFor) {
