@@ -55,13 +55,12 @@ TEST_F(Impact, ATailLetsGoOfAReusedProjectileAndReturnsToItsOwnPool) {
     const Ref<Node> shot = makeTemplate("Shot", [](Node& root) {
         addTail(root, Tail::Fire);
         root.get<SpamOgon>()->PoolName = "Tails";
-        root.add<PartiklePocisk>().Partikle = {particles(Particles::Fire)};
     });
     const Ref<Node> projectile = Pool::named("P")->spawn(shot);
     const Ref<Node> first = outOf("Tails").at(0);
     const Ref<ParticleSystem> rider = projectile->getInChildren<ParticleSystem>();
     projectile->setPosition({3, 3});
-    wait(0.2f);
+    wait(0.3f);
     EXPECT_EQ(first->position(), Vec2(3, 3));
 
     despawn(projectile);

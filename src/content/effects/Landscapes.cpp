@@ -170,7 +170,8 @@ ZestawTlo coast() {
 
 std::vector<const ZestawTlo*> backgroundSets() {
     static const std::array sets{vale(), highlands(), coast()};
-    return {&sets[0], &sets[1], &sets[2]};
+    // The order shifts every round, so that each landscape meets each of the three battle themes.
+    return {&sets[0], &sets[1], &sets[2], &sets[1], &sets[2], &sets[0], &sets[2], &sets[0], &sets[1]};
 }
 
 }  // namespace oakhallow

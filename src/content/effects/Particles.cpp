@@ -314,6 +314,7 @@ Ref<Node> particles(Particles kind) {
     return makeTemplate(fmt::format("Particles {}", static_cast<int>(kind)), [kind](Node& root) {
         root.setLayer(Layer::Effects);
         build(root, layersOf(kind), true);
+        root.add<Partikle>().PartikleZesaw = root.getAllInChildren<ParticleSystem>();
     });
 }
 
@@ -354,6 +355,9 @@ Ref<Node> tail(Tail kind) {
     });
 }
 
-void addTail(Node& projectile, Tail kind) { projectile.add<SpamOgon>().PrefabToSpam = tail(kind); }
+void addTail(Node& projectile, Tail kind) {
+    projectile.add<SpamOgon>().PrefabToSpam = tail(kind);
+    if (kind == Tail::Fire) projectile.add<PartiklePocisk>().Partikle = {particles(Particles::Smoke)};
+}
 
 }  // namespace oakhallow

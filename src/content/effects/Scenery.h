@@ -11,7 +11,7 @@ struct ZestawTlo;
 std::vector<const Kolory_Ob*> buildThemes();
 std::vector<const Kolory_Ob*> battleThemes();
 
-/// The vale, the highlands and the coast.
+/// The vale, the highlands and the coast, in the order in which the stages take them.
 std::vector<const ZestawTlo*> backgroundSets();
 
 }  // namespace oakhallow

@@ -44,10 +44,10 @@ Kolory_Ob themeOf(const Mood& mood) {
                     .top2Color = Color::hex(mood.sky[1]),
                     .top3Color = Color::hex(mood.sky[2]),
                     .bottomColor = Color::hex(mood.sky[3]),
-                    .Plan1 = haze(0.25f),
-                    .Plan2 = haze(0.6f),
+                    .Plan1 = haze(0.35f),
+                    .Plan2 = haze(0.72f),
                     .Plan3 = haze(1),
-                    .ColorPlan1 = haze(0.3f),
+                    .ColorPlan1 = haze(0.42f),
                     .Lightng2d = Color::hex(mood.daylight),
                     .ChmuaPlan1_Blik = nearCloud(0),
                     .ChmuaPlan1_Middle = nearCloud(1),
@@ -87,7 +87,7 @@ constexpr Mood sunShower{
     .lights = 0.5f, .weather = Weather::Shower};
 
 constexpr Mood dusk{
-    .sky = {0x000870, 0xc85c78, 0xffa450, 0xffd070}, .haze = 0xa8587c, .hazeDepth = 0.66f, .daylight = 0xf0cec6,
+    .sky = {0x000870, 0xc85c78, 0xffa450, 0xffd070}, .haze = 0x904c88, .hazeDepth = 0.72f, .daylight = 0xf0cec6,
     .clouds = {0xd888a4, 0xb4648e, 0xffa878}, .sun = Color::hex(0xffdc8c), .sunAt = {0.86f, 0.52f}, .lights = 0.8f,
     .weather = Weather::Windy};
 constexpr Mood night{

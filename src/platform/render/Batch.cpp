@@ -140,7 +140,7 @@ void Batch::addQuad(const Sprite& sprite, Quad corners, float density) {
     for (const Vertex& corner : corners) vertices_.push_back(shade(corner, region));
 }
 
-/// Folds the whole look into `texel * multiply + texel alpha * add`, which is all that the shader has to work out.
+/// Folds the look into one colour that multiplies a texel and one that is added to it, which keeps the shader short.
 Batch::ScreenVertex Batch::shade(const Vertex& onScreen, const AtlasRegion& region) const {
     Color color = onScreen.color * look_.tint;
     if (lighting_ && look_.lit) color = color * lighting_->at(toWorld_.point(onScreen.position));

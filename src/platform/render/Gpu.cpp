@@ -41,7 +41,8 @@ void main() {
     vec4 texel = texture(page, uv);
     vec3 grey = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
     vec3 own = mix(grey, texel.rgb, addAndSaturation.a);
-    color = vec4(own * multiply.rgb + addAndSaturation.rgb * texel.a, texel.a * multiply.a);
+    float overlaid = clamp(grey.r * 5.0 - texel.a * 0.6, 0.0, texel.a);  // Spares dark outlines.
+    color = vec4(own * multiply.rgb + addAndSaturation.rgb * overlaid, texel.a * multiply.a);
 })";
 
 constexpr const char* opaqueShader = R"(#version 300 es

@@ -93,6 +93,11 @@ TEST_F(Drawing, AppliesEachPartOfALook) {
     }
 }
 
+TEST_F(Drawing, AFullOverlayLeavesOutlinesDark) {
+    square(root, {43, 29, 46, 255}).look.overlay = Color::white();
+    EXPECT_LT(at({0, 0})[0], 43);
+}
+
 TEST_F(Drawing, ScopesFadeAndClipWhatIsBelowThem) {
     Node& outer = root.addChild("Outer");
     outer.add<Window>();
