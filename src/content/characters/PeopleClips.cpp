@@ -62,7 +62,8 @@ Clip flailing(const std::string& name, float seconds) {
             .seconds = seconds,
             .loop = true,
             .tracks = {{"armFar", Angle, swing(-75, -35, 2)},
-                       {"armNear", Angle, swing(70, 115, 2)},
+                       {"weapon", Angle, hold(55)},
+{"armNear", Angle, swing(70, 115, 2)},
                        {"legFar", Angle, swing(-40, 10, 2)},
                        {"legNear", Angle, swing(35, -10, 2)},
                        {"head", Angle, swing(-10, -4)},
@@ -203,12 +204,13 @@ std::vector<Key> strike(float windUp, float hit, float rest = 0) {
 }
 
 std::vector<Track> swingOfArm(float weight) {
+    const float weaponTilt = 130 - 65 * weight;  // Keeps a short blade from vanishing behind the head.
     return {{"root", X, strike(6, -16)},
             {"root", ScaleY, strike(1 + 0.05f * weight, 1 - 0.06f * weight, 1)},
             {"body", Angle, strike(-10 * weight, 13 * weight)},
             {"head", Angle, strike(3, -7)},
             {"armFar", Angle, strike(-75, -12)},
-            {"weapon", Angle, strike(32, 62)},
+            {"weapon", Angle, strike(weaponTilt, 62)},
             {"armNear", Angle, strike(-16, 28)},
             {"legFar", Angle, strike(-6, -20)},
             {"legNear", Angle, strike(0, 24)},
