@@ -88,6 +88,7 @@ void Panel_Sala::onStart() {
     } else {
         NaliczanieKsiecznczek();
     }
+    developerButton->setActive(helper().DebugMoode);
     tutorialRunning_ = !tutorialDone() || helper().DebugMoode;
     if (tutorialRunning_) instantiate(GameMenager::instance->Tutorial2, node());
 }

@@ -66,6 +66,7 @@ public:
     Ref<Node> ZamknijBtn;                 ///< The close button.
     AudioEvent_* AudioApplause = nullptr;
     Ref<Node> ObjApplauseLoop;  ///< Switched on for newcomers.
+    Ref<Node> developerButton;  ///< Shown in developer mode only.
     std::string WybranyTaniec;  ///< The dance of this showing.
 
     /// The tutorial has ended.

@@ -110,6 +110,14 @@ int PodatekMenager::PoliczPodatek() const {
     return sum;
 }
 
+int PodatekMenager::fullTax() const {
+    int sum = 0;
+    for (const auto* records : {&PanelSala->IleJuzMamKsiezniczek, &PanelSala->IleZdobytych}) {
+        for (const KsiezniczData& record : *records) sum += record.Czynsz;
+    }
+    return sum;
+}
+
 void PodatekMenager::UpdateTextCzynsz() { TextCzynsz->setText(fmt::format("<sprite name=coins>{}", PodatekDoPobrania)); }
 
 void PodatekMenager::OnPodatekDostepny() {
@@ -124,7 +132,7 @@ void PodatekMenager::offerTake() {
 }
 
 void PodatekMenager::BtnTake() {
-    if (mayTake()) start(PobieraniePodatkuEfekt(PoliczPodatek()));
+    if (mayTake()) start(PobieraniePodatkuEfekt(fullTax()));
 }
 
 void PodatekMenager::PodatekX2Nagroda() {
@@ -133,7 +141,7 @@ void PodatekMenager::PodatekX2Nagroda() {
 
 Routine PodatekMenager::PodatekX2NagrodaE() {
     co_await seconds(0.1f);
-    start(PobieraniePodatkuEfekt(2 * PoliczPodatek()));
+    start(PobieraniePodatkuEfekt(2 * fullTax()));
 }
 
 Routine PodatekMenager::PobieraniePodatkuEfekt(int amount) {

@@ -92,6 +92,8 @@ private:
     /// Restarts the interval and pays `amount` in flying coins.
     Routine PobieraniePodatkuEfekt(int amount);
     Routine DodajDoPodatkuCzynszNowychKsiezniczekE(std::vector<Ref<Ksiezniczka_UI>> figures);
+    /// The rents of all princesses, even those still on their way into the hall.
+    int fullTax() const;
     bool mayTake() const { return JakiStanT == Stan::MoznaPobrac && !doubling_; }
     void receiveRent(Ksiezniczka_UI& figure);
 

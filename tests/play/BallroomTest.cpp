@@ -78,6 +78,15 @@ TEST_F(Ballroom, TheTaxIsPaidInFullHoweverEarlyThePlayerLeaves) {
     }
 }
 
+TEST_F(Ballroom, ATakeDuringTheArrivalsPaysForThoseStillToCome) {
+    enter({}, Panel_Sala::Records(10, lodger(5)));
+    press("tax");
+    press("take");
+    ASSERT_LT(Panel_Sala::instance->ZespamowaneKsiezczki.size(), 10);
+    wait(6);
+    EXPECT_EQ(playerData().TotalCoins, 50);
+}
+
 TEST_F(Ballroom, OneTakeAPeriodWhateverIsPressed) {
     enter({lodger(10)});
     wait(1);

@@ -80,7 +80,7 @@ Ref<Node> buildingTutorial() {
 
 Ref<Node> ballroomTutorial() {
     return makeTemplate("Ballroom tutorial", [](Node& root) {
-        TutorialManager& guide = addGuideCorner(root, 0.9f, 640);
+        TutorialManager& guide = addGuideCorner(root, 0.48f, 560);  // Leaves the tax and the dancers in view.
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;
         guide.NameTekstu = "KrokSala";

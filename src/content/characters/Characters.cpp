@@ -156,6 +156,15 @@ FigureParts addFigure(Node& parent, Figure figure) {
     return parts;
 }
 
+Node& addWeaponTip(const FigureParts& parts) {
+    constexpr Vec2 fromGrip{-37, 129};
+    Node& grip = parts.node.addChild("Grip");
+    auto& follower = grip.add<BoneFollower>();
+    follower.skeleton = parts.skeleton;
+    follower.bone = "weapon";
+    return grip.addChild("Weapon tip", fromGrip / artPixelsPerUnit);
+}
+
 Vec2 figureSize(Figure figure) { return inWorldUnits(designOf(figure), designOf(figure).build.size); }
 
 float attackSeconds(Figure figure) { return designOf(figure).clips().find("Atak")->seconds; }

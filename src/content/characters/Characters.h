@@ -63,6 +63,9 @@ struct FigureParts {
 /// Adds a child that shows the figure facing left, its feet (a dragon's belly) at the parent's origin.
 FigureParts addFigure(Node& parent, Figure figure);
 
+/// Adds a node that moves with the far end of a person's weapon, such as the orb on the wizard's staff.
+Node& addWeaponTip(const FigureParts& parts);
+
 /// Width and height of the figure's body in world units, without weapons, plumes and wings.
 Vec2 figureSize(Figure figure);
 

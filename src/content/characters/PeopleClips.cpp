@@ -131,7 +131,7 @@ Clip twirlDance() {
             .loop = true,
             .tracks = {{"root", Y, swing(0, 16, 3)},
                        {"root", ScaleY, swing(0.95f, 1.03f, 3)},
-                       {"root", ScaleX, {{0.66f, 1}, {0.83f, -1}, {1, 1}}},
+                       {"root", ScaleX, {{0.7f, 1}, {0.76f, -1}, {0.91f, -1}, {0.97f, 1}}},
                        {"body", Angle, {{0, 0}, {0.17f, 9}, {0.5f, -9}, {0.7f, 0}}},
                        {"head", Angle, {{0, 0}, {0.22f, 8}, {0.55f, -8}, {0.8f, 0}}},
                        {"armFar", Angle, swing(-20, -75, 3)},

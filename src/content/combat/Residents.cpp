@@ -75,6 +75,7 @@ Ref<Node> wizard() {
         const Walker walker = addWalker(root, {.figure = Figure::Wizard});
         walker.tree.root = wizardTree(walker, pause);
         addStats(walker, ResMagik);
+        addParticles(addWeaponTip(walker.figure), Particles::Twinkle, 1.2f);
         addGenerator(root, {.product = powerUpPickUp(PowerUps1), .seconds = 40, .limit = 2, .oneAtATime = true});
 
         Node& cast = root.addChild("Cast", {0, 0.5f});

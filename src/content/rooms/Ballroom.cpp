@@ -11,7 +11,9 @@
 #include "meta/PodatekMenager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/render/Lines.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace oakhallow {
 namespace {
@@ -81,7 +83,8 @@ void addWall(Node& root) {
     ui::image(root, "ballroom/floor", {.anchor = {{0, 0}, {1, horizon}}}).keepAspect = false;
 }
 
-void addThrone(Node& root) {
+/// Returns the king's animator.
+Animator& addThrone(Node& root) {
     const Place where{.anchor = onHorizon, .at = {0, -44}, .size = {520, 400}};
     Node& throne = ui::image(root, "ballroom/throne", where).node();
     ui::whenUpright(throne, where, 1.3f);
@@ -89,14 +92,62 @@ void addThrone(Node& root) {
     seat.setLocalScale(350);
     const FigureParts king = addFigure(seat, Figure::King);
     king.node.add<Random_AnimIdlePlay>().AnimName = "Happy2";
+    return king.animator;
 }
 
-Node& addApplause(Node& root) {
-    Node& applause = ui::box(root, "Applause", {.anchor = anchor::centredOn(0.5f, 0.6f)});
-    auto& cheer = applause.add<OnEnablePlaySound>();
-    cheer.Sound = sound(Sfx::Cheer);
-    cheer.Zrodlo = 4;
-    addParticles(applause, Particles::Confetti, 300).playOnEnable = true;
+/// A tilted balloon that rises, its string hanging straight down.
+void addBalloon(Node& bunch, Vec2 start, Color color, float speed) {
+    Node& balloon = bunch.addChild("Balloon", start);
+    balloon.setLocalScale(artPixelsPerUnit);
+    addSprite(balloon, "ballroom/balloon").look.tint = color;
+    balloon.add<SortingOrderByY>();
+    auto& tilt = balloon.add<OnEnableRandRotEulZ>();
+    tilt.Angle1 = -14;
+    tilt.Angle2 = 14;
+    auto& lift = balloon.add<MoveTowords>();
+    lift.Kierunek = {0, 1};
+    lift.Speed = speed;
+
+    Node& knot = balloon.addChild("Knot");
+    knot.add<OnEnableSetEuleZ>();
+    auto& line = knot.add<LineRenderer>();
+    line.width = 0.03f;
+    line.look.tint = ui::ink;
+    line.sortingLayer = SortingLayer::Inside;
+    auto& string = knot.add<LineRenderTwoObject>();
+    string.Line = line;
+    string.StartPoint = knot;
+    string.EndPoint = knot.addChild("End", {0, -0.9f});
+}
+
+void addBalloons(Node& parent) {
+    constexpr Color colors[] = {ui::red, ui::gold, ui::blue, ui::green, Color::hex(0xee7fb0)};
+    Node& bunch = ui::box(parent, "Balloons", {.anchor = anchor::Bottom, .at = {0, -140}});
+    bunch.add<SortingGroup>();
+    for (int i = 0; i < 10; ++i) {
+        const float side = i % 2 == 0 ? -1 : 1;
+        const auto scatter = static_cast<float>(i * 3 % 10);
+        addBalloon(bunch, {side * (340 + 55 * scatter), -45.0f * static_cast<float>(i)}, colors[i % countOf(colors)],
+                   330 + 14 * scatter);
+    }
+}
+
+/// What greets newcomers: applause, confetti, balloons and a king who jumps for joy.
+Node& addApplause(Node& root, Animator& king) {
+    static const AnimationSet clapping{{{.name = "Idle", .seconds = 3, .loop = true, .events = {{0.6f, "Clap"}}}}};
+    Node& applause = ui::box(root, "Applause");
+    auto& hands = applause.add<PlaySoundFromAnim>();
+    hands.AudioSound1 = sound(Sfx::Applause);
+    hands.Source = 4;
+    hands.Volume = 0.3f;
+    applause.add<Animator>(clapping).on("Clap", hands, &PlaySoundFromAnim::PlaySound1);
+
+    auto& joy = applause.add<RestartAnim>();
+    joy.Anim = king;
+    joy.AnimName = "Happy1";
+    addParticles(ui::box(applause, "Confetti", {.anchor = anchor::centredOn(0.5f, 0.6f)}), Particles::Confetti, 300)
+        .playOnEnable = true;
+    addBalloons(applause);
     applause.setActive(false);
     return applause;
 }
@@ -148,7 +199,7 @@ PodatekMenager& addTax(Node& root, Panel_Sala& hall) {
     tax.PanelSala = hall;
     tax.AudioFjuu = sound(Sfx::WhipLow);
     tax.AudioPuff = sound(Sfx::Puff);
-    tax.Zegar = ui::image(panel, "ballroom/hourglass", {.at = {-160, 42}, .size = {190, 190}}).node();
+    tax.Zegar = ui::image(panel, "ballroom/hourglass", {.at = {-150, 42}, .size = {170, 170}}).node();
     tax.Zegar->setLocalScale(0.5f);
 
     Node& sum = ui::box(panel, "Sum", {.at = {70, 42}, .size = {300, 110}});
@@ -168,14 +219,18 @@ Ref<Node> ballroomCard() {
         ui::place(root);
         auto& hall = root.add<Panel_Sala>();
         addWall(root);
-        addThrone(root);
+        Animator& king = addThrone(root);
 
         Node& dancers = ui::box(root, "Dancers");
         dancers.add<SortingGroup>();
         hall.KontenerNaKsiezczki = dancers;
         hall.PrefabKsiezczka = dancer();
+        hall.RandomRangeX = {0.12f, 0.88f};
+        hall.RandomRangeY = {0.02f, 0.33f};
+        hall.SkalaRange = {95, 130};
+        hall.OffsetYNaDole = 0.24f;
         hall.AudioApplause = sound(Sfx::Applause);
-        hall.ObjApplauseLoop = addApplause(root);
+        hall.ObjApplauseLoop = addApplause(root, king);
         hall.Podatek_Menager = addTax(root, hall);
 
         Button& close = ui::button(root, "next", {.anchor = anchor::BottomRight, .at = {-36, 36}, .size = {150, 130}},
@@ -183,6 +238,10 @@ Ref<Node> ballroomCard() {
         close.clicked.bind([] { GameMenager::instance->NextMenuKarta(); });
         close.node().setActive(false);
         hall.ZamknijBtn = close.node();
+
+        Button& rehearse = ui::button(root, "rehearse", {.anchor = anchor::Bottom, .at = {0, 36}}, {.tone = ui::Tone::Grey, .icon = "princess"});
+        rehearse.clicked.bind(hall, &Panel_Sala::TestujZebrKsiezniczki);
+        hall.developerButton = rehearse.node();
     });
 }
 

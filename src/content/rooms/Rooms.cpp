@@ -13,6 +13,7 @@
 #include "inhabitants/DekorowanieWnetrz.h"
 #include "inhabitants/King.h"
 #include "inhabitants/Ksiezniczka.h"
+#include "inhabitants/ObjectHooks.h"
 #include "inhabitants/RoomAddOns.h"
 #include "platform/ai/BehaviourTree.h"
 #include "platform/animation/Animator.h"
@@ -72,6 +73,7 @@ struct Decoration {
     const char* movingPart = nullptr;
     Vec2 hinge{0, 0};  ///< The moving part's pivot, in pixels from the middle, y up.
     float lightRadius = 0;
+    float crookedness = 0;  ///< The most degrees by which it hangs askew.
 };
 
 constexpr Decoration decorations[] = {
@@ -81,12 +83,12 @@ constexpr Decoration decorations[] = {
     {.name = "arms"},
     {.name = "window"},
     {.name = "shelf"},
-    {.name = "painting"},
+    {.name = "painting", .crookedness = 9},
     {.name = "flowers"},
     {.name = "rose-window", .size = Size::FourCells},
     {.name = "tapestry", .size = Size::FourCells},
     {.name = "bookcase", .size = Size::FourCells},
-    {.name = "portrait", .size = Size::FourCells},
+    {.name = "portrait", .size = Size::FourCells, .crookedness = 4},
     {.name = "chandelier", .size = Size::FourCells, .motion = swaying, .fixedPart = nullptr, .movingPart = "#fixture", .hinge = {0, 62}, .lightRadius = 1.6f},
 };
 constexpr Decoration doorway{.name = "door", .size = Size::FourCells, .motion = opening, .fixedPart = "#frame", .movingPart = "#leaf", .hinge = {-34, -30}};
@@ -111,6 +113,11 @@ Animator& addPicture(Klocek& block, const Decoration& design) {
         addSprite(picture.addChild("Part", design.hinge / artPixelsPerUnit), file + design.movingPart, SortingLayer::Inside, 2);
     }
     if (design.lightRadius > 0) addLight(picture, {0, 0}, design.lightRadius);
+    if (design.crookedness > 0) {
+        auto& tilt = picture.add<OnEnableRandRotEulZ>();
+        tilt.Angle1 = -design.crookedness;
+        tilt.Angle2 = design.crookedness;
+    }
 
     auto& breakable = picture.add<WnetrzeOzdobaRozwalalne>();
     breakable.boxes = block.Boxes;
