@@ -3,6 +3,7 @@
 #include "audio/AudioEvent_.h"
 #include "data/StoreItem.h"
 #include "flow/GameMenager.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/Layout.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
@@ -27,6 +28,8 @@ void remove(Ref<Ikonka> icon) {
 }  // namespace
 
 void UI_KlockiDoZesp::onCreate() { instance = this; }
+
+void UI_KlockiDoZesp::onLateFrame() { UITlo->node().get<Image>()->setEnabled(!ZespIkonki.empty()); }
 
 void UI_KlockiDoZesp::onEnable() { listen(Actions::GameIsFinishStopGameplay, &UI_KlockiDoZesp::Reset); }
 

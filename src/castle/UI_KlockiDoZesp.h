@@ -52,6 +52,8 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+    /// Hides the background while there is nothing on it.
+    void onLateFrame() override;
 
     /// After a wait, shows only as many icons as the mode allows.
     Routine WlaczTylkoCztery(float WaitTime);

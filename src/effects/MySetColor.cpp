@@ -32,15 +32,13 @@ auto litAs(bool lit) {
 
 }  // namespace
 
-void MySetColor::onEnable() {
-    if (KolorujNaOnEnable) start(tintNextFrame());
-}
+void MySetColor::onEnable() { start(tintNextFrame()); }
 
 void MySetColor::onStart() { Inicjalizacja(); }
 
 Routine MySetColor::tintNextFrame() {
     co_await nextFrame();
-    ChangeKolorTint(MyColor);
+    if (KolorujNaOnEnable) ChangeKolorTint(MyColor);
 }
 
 void MySetColor::Inicjalizacja() {

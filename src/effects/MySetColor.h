@@ -72,4 +72,7 @@ private:
     Shading shown_;
 };
 
+/// Reserved for changes of colour as feedback; it holds nothing.
+class ChangeSetColor {};
+
 }  // namespace oakhallow

@@ -40,7 +40,7 @@ TEST_F(Impact, ParticlesGoWhereAskedAndDebrisStartsAtHomeWithTheChainsDamage) {
 }
 
 TEST_F(Impact, EveryReadyMadeEffectGivesBackWhatItBorrows) {
-    for (int kind = 0; kind <= static_cast<int>(Fx::Celebrate); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(Fx::Hearts); ++kind) {
         addEffect(place({0, 2}), static_cast<Fx>(kind)).RozwalThisPos();
     }
     EXPECT_FALSE(outOf("P").empty());

@@ -34,6 +34,10 @@ TEST_F(Outdoors, TheStagePicksItsThemesAndWeatherComesAndGoesWithThem) {
     EXPECT_NEAR(Lighting::darkness.r, night.Lightng2d.r, 1e-5f);
     EXPECT_GT(colors().GwiazdyPart->particleCount(), 0);
 
+    colors().ZestawyKolorowWalka.clear();
+    colors().WalkaKlory();
+    EXPECT_EQ(colors().WybranyKolor, &night) << "an empty list changes nothing";
+
     colors().BudowaKolory();
     EXPECT_FALSE(colors().GwiazdyPart->isPlaying());
     EXPECT_TRUE(waitUntil(10, [] { return colors().PtakieKlucz->particleCount() > 0; }));

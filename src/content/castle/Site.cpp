@@ -10,6 +10,7 @@
 #include "content/castle/Tutorials.h"
 #include "content/rooms/Rooms.h"
 #include "content/scenes/GameScene.h"
+#include "effects/ParticleHooks.h"
 #include "flow/GameMenager.h"
 #include "inhabitants/DekorowanieWnetrz.h"
 #include "platform/render/Camera.h"
@@ -27,6 +28,7 @@ void addGround(Node& world) {
     Node& ground = world.addChild("Ground", {0, Site::groundY});
     ground.setLayer(Layer::Ground);
     ground.add<Collider>().box({width, depth}, {0, -depth / 2});
+    ground.add<PartikleCollision>();
 
     const auto addStrip = [&](const char* picture, float y, float height, int order) {
         SpriteRenderer& strip = addSprite(ground.addChild(picture, {0, y}), picture, SortingLayer::Default, order);

@@ -178,6 +178,7 @@ void buildGun(Node& root) {
 
 void buildCloud(Node& root) {
     const Hovering cloud = addHovering(root, PowerUps5_Chmura, "cloud");
+    addParticles(cloud.load.addChild("Underside", {0, -0.3f}), Particles::Drizzle);
     addVolley(cloud, {"combat/lightning", 0.8f, Fx::LightningStrike, Sfx::Zap, 22, 0.45f})
         .SamoStrzelaniePoPierwszymDotyku = true;
 }

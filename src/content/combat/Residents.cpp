@@ -65,6 +65,7 @@ Ref<Node> spell() {
         seeker.WarstwyKtoreWidzi = Mask::Enemies;
         seeker.SpeedFly = 1.8f;
         seeker.EfektNaRozw = addChildEffect(root, Fx::MagicHit);
+        addTail(root, Tail::Magic);
         expireAfter(root, 4);
     });
 }

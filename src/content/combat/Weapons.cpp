@@ -94,6 +94,8 @@ Node& addMelee(Node& container, Animator& animator, const Melee& melee) {
     hit.Damage = melee.damage;
     hit.Odrzut = melee.knockback;
     hit.RodzajObrazen = melee.kind;
+    hit.EfektNaTakeHitPrefab = addEffect(blow.addChild("Tip", {-melee.reach * 0.8f, 0}), Fx::SwordHit);
+    hit.EfektNaTakeHitPrefab->UzyjSwojejPozycji = true;
 
     auto& swing = container.add<OnFireWlaczHitTriger>();
     swing.AudioFire = sound(Sfx::SwordSwing);

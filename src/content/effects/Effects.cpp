@@ -63,13 +63,12 @@ Recipe recipeOf(Fx effect) {
                     .shake = jolt,
                     .haptic = Success};
         case Fx::DecorBreak: return {{P::Dust, P::Splinters}, Sfx::WoodBreak, 0.5f, 2};
+        case Fx::GlassBreak: return {{P::Dust, P::IceShards}, Sfx::GlassBreak, 0.6f, 2};
         case Fx::GrassBreak: return {{P::Leaves}, Sfx::Leaves, 0.4f};
 
-        case Fx::SwordHit: return {{P::Pow, P::Sparks}, Sfx::SwordHit, 0.6f};
+        case Fx::SwordHit: return {{P::Sparks}, Sfx::SwordHit, 0.4f};
         case Fx::ArrowHitWall: return {{P::Pow}, Sfx::ArrowHit, 0.4f};
         case Fx::ArrowHitUnit: return {{P::Pow}, Sfx::ArrowHit, 0.6f};
-        case Fx::MuzzleBlast:
-            return {.particles = {P::Muzzle}, .sound = Sfx::CannonShot, .volume = 0.8f, .shake = nudge};
         case Fx::CannonballHit:
             return {.particles = {P::Dust, P::Pow, P::Sparks}, .sound = Sfx::Impact, .shake = nudge};
         case Fx::RockHit:
@@ -108,10 +107,7 @@ Recipe recipeOf(Fx effect) {
 
         case Fx::Appear: return {{P::Dust, P::Sparkles}, Sfx::Puff, 0.7f};
         case Fx::PickUp: return {.particles = {P::Sparkles, P::Stars}, .sound = Sfx::PickUp, .haptic = LightImpact};
-        case Fx::CoinBurst: return {{P::Sparkles}, Sfx::Coin, 0.7f, 3};
         case Fx::Hearts: return {{P::Hearts}};
-        case Fx::Upgrade: return {{P::Sparkles, P::Stars}, Sfx::Sparkle};
-        case Fx::Celebrate: return {{P::Confetti, P::Sparkles}, Sfx::Cheer, 0.7f, 2};
     }
     return {};
 }

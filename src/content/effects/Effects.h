@@ -27,12 +27,12 @@ enum class Fx {
     BoxSettle,
     RoofLand,
     DecorBreak,
+    GlassBreak,
     GrassBreak,
     // Weapons.
     SwordHit,
     ArrowHitWall,
     ArrowHitUnit,
-    MuzzleBlast,
     CannonballHit,
     RockHit,
     HeavyImpact,
@@ -54,10 +54,7 @@ enum class Fx {
     // Good news.
     Appear,
     PickUp,
-    CoinBurst,
     Hearts,
-    Upgrade,
-    Celebrate,
 };
 
 /// Adds the effect to `node`; change its fields afterwards as you like.
@@ -91,14 +88,10 @@ enum class Particles {
     Welding,
     // These loop until they are stopped.
     Frost,
-    Fire,
-    TorchFlame,
     Smoke,
     Twinkle,
-    Notes,
     Drizzle,
-    // Jets along the node's x axis, each lasting about half a second a play.
-    FlameJet,
+    // Pours along the node's x axis for half a second.
     TarPour,
 };
 
@@ -109,7 +102,7 @@ Ref<Node> particles(Particles kind);
 /// unless `playOnEnable` is set. On the canvas a `scale` of about 200 suits a card.
 ParticleSystem& addParticles(Node& parent, Particles kind, float scale = 1);
 
-enum class Tail { Arrow, Smoke, Fire, Magic, Ice, Mud };
+enum class Tail { Arrow, Smoke, Fire, Magic, Mud };
 
 /// The template of a tail, for `SpamOgon`.
 Ref<Node> tail(Tail kind);

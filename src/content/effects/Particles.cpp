@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include "audio/SoundHooks.h"
 #include "content/effects/Effects.h"
+#include "content/sounds/Sounds.h"
 #include "effects/ParticleHooks.h"
 #include "platform/render/Lines.h"
 #include "shared/Layers.h"
@@ -130,10 +132,9 @@ ParticleSettings drops(int count, Color color) {
             .fadeOut = 0.2f};
 }
 
-ParticleSettings floaters(const char* part, int count, std::vector<Color> palette = {}) {
-    return {.sprites = art(part),
-            .palette = std::move(palette),
-            .burst = count,
+ParticleSettings hearts() {
+    return {.sprites = art("heart"),
+            .burst = 5,
             .area = {0.4f, 0.2f},
             .lifetime = {0.8f, 1.3f},
             .size = {0.12f, 0.2f},
@@ -183,24 +184,6 @@ ParticleSettings alongTheWay(ParticleSettings settings, float perUnit) {
     settings.ratePerUnit = perUnit;
     settings.duration = 1.2f;
     return settings;
-}
-
-ParticleSettings flameJet() {
-    return {.sprites = art("puff"),
-            .palette = {gold, cream, ember},
-            .rate = 70,
-            .duration = 0.5f,
-            .lifetime = {0.35f, 0.5f},
-            .size = {0.12f, 0.18f},
-            .growth = 3.2f,
-            .speed = {3.6f, 4.6f},
-            .direction = {-7, 7},
-            .rotation = anyAngle,
-            .spin = {-200, 200},
-            .gravity = -1.5f,
-            .drag = 1,
-            .endTint = Color::hex(0xf0452a),
-            .glows = true};
 }
 
 ParticleSettings tarPour() {
@@ -256,17 +239,13 @@ Layers layersOf(Particles kind) {
         case Magic: return {glints(9, violet, 2.6f), flash("ring", violet, 0.8f, 0.25f)};
         case Zap: return {glints(5, gold, 3.5f, "bolt"), sparks(8, frost, 6), flash("glow", frost, 2, 0.2f)};
         case Sparkles: return {glints(12, gold, 2.8f)};
-        case Hearts: return {floaters("heart", 5)};
+        case Hearts: return {hearts()};
         case Confetti: return {confetti()};
         case Welding: return {alongTheWay(sparks(0, gold, 2.6f), 26), alongTheWay(glints(0, gold, 0), 7)};
         case Frost: return {stream(over({0.45f, 0.6f}, glints(0, frost, 0.3f, "snowflake")), 7)};
-        case Fire: return {stream(over({0.28f, 0.35f}, flames(0, 0.3f, 0.3f)), 18)};
-        case TorchFlame: return {stream(over({0.04f, 0.03f}, flames(0, 0.17f, 0.1f)), 11)};
         case Smoke: return {stream(puffs(0, soot.withAlpha(0.6f), 0.22f, 0.3f), 7)};
         case Twinkle: return {stream(over({0.7f, 0.7f}, glints(0, gold, 0.2f)), 6)};
-        case Notes: return {stream(floaters("note", 0, {gold, violet, frost}), 2)};
         case Drizzle: return {drizzle()};
-        case FlameJet: return {flameJet()};
         case TarPour: return {tarPour()};
     }
     return {};
@@ -288,6 +267,14 @@ ParticleSystem& build(Node& root, const Layers& layers, bool playOnEnable) {
     return first;
 }
 
+void addWeldingSound(Node& root) {
+    auto& crackle = root.add<OnEnablePlaySound>();
+    crackle.Sound = sound(Sfx::Weld);
+    crackle.Zrodlo = 3;
+    crackle.TakePosition = true;
+    crackle.Volume = 0.35f;
+}
+
 struct TailLook {
     Color color;
     float width;
@@ -302,7 +289,6 @@ TailLook lookOf(Tail kind) {
             return {Color::white().withAlpha(0.35f), 0.16f, 0.25f, puffs(0, Color::hex(0xe6e2ea, 0.6f), 0.16f, 0.2f)};
         case Tail::Fire: return {ember.withAlpha(0.7f), 0.24f, 0.2f, flames(0, 0.28f, 0.3f)};
         case Tail::Magic: return {violet, 0.16f, 0.3f, glints(0, violet, 0.4f)};
-        case Tail::Ice: return {frost, 0.18f, 0.3f, glints(0, frost, 0.4f, "snowflake")};
         case Tail::Mud: return {mud.withAlpha(0.6f), 0.14f, 0.18f, puffs(0, mud, 0.09f, 0.3f)};
     }
     return {Color::white().withAlpha(0.6f), 0.05f, 0.16f, std::nullopt};
@@ -314,6 +300,7 @@ Ref<Node> particles(Particles kind) {
     return makeTemplate(fmt::format("Particles {}", static_cast<int>(kind)), [kind](Node& root) {
         root.setLayer(Layer::Effects);
         build(root, layersOf(kind), true);
+        if (kind == Particles::Welding) addWeldingSound(root);
         root.add<Partikle>().PartikleZesaw = root.getAllInChildren<ParticleSystem>();
     });
 }

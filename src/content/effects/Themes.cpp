@@ -87,7 +87,7 @@ constexpr Mood sunShower{
     .lights = 0.5f, .weather = Weather::Shower};
 
 constexpr Mood dusk{
-    .sky = {0x000870, 0xc85c78, 0xffa450, 0xffd070}, .haze = 0x904c88, .hazeDepth = 0.72f, .daylight = 0xf0cec6,
+    .sky = {0x000870, 0xc85c78, 0xffa450, 0xffd070}, .haze = 0x803c90, .hazeDepth = 0.72f, .daylight = 0xf0cec6,
     .clouds = {0xd888a4, 0xb4648e, 0xffa878}, .sun = Color::hex(0xffdc8c), .sunAt = {0.86f, 0.52f}, .lights = 0.8f,
     .weather = Weather::Windy};
 constexpr Mood night{

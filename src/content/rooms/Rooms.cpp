@@ -1,5 +1,6 @@
 #include "content/rooms/Rooms.h"
 
+#include "audio/SoundHooks.h"
 #include "combat/Life_.h"
 #include "combat/Rycerz.h"
 #include "combat/SetParamFromStoreItems.h"
@@ -8,7 +9,6 @@
 #include "content/effects/Effects.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/Trees.h"
-#include "audio/SoundHooks.h"
 #include "effects/EfektNaRozwalanie.h"
 #include "inhabitants/DekorowanieWnetrz.h"
 #include "inhabitants/King.h"
@@ -69,29 +69,40 @@ struct Decoration {
     const char* name;  ///< Its file in assets/art/rooms.
     Size size = Size::OneCell;
     const AnimationSet& (*motion)() = still;
-    const char* fixedPart = "";      ///< What of the file stands still: all of it by default, nothing if null.
+    const char* fixedPart = "";  ///< What of the file stands still: all of it by default, nothing if null.
     const char* movingPart = nullptr;
     Vec2 hinge{0, 0};  ///< The moving part's pivot, in pixels from the middle, y up.
     float lightRadius = 0;
     float crookedness = 0;  ///< The most degrees by which it hangs askew.
+    Fx breaking = Fx::DecorBreak;
 };
 
 constexpr Decoration decorations[] = {
-    {.name = "torch", .motion = flickering, .fixedPart = "#fixture", .movingPart = "#flame", .hinge = {0, 3}, .lightRadius = 1},
+    {.name = "torch",
+     .motion = flickering,
+     .fixedPart = "#fixture",
+     .movingPart = "#flame",
+     .hinge = {0, 3},
+     .lightRadius = 1},
     {.name = "clock", .motion = ticking, .fixedPart = "#fixture", .movingPart = "#pendulum", .hinge = {0, -11}},
     {.name = "banner"},
     {.name = "arms"},
-    {.name = "window"},
+    {.name = "window", .breaking = Fx::GlassBreak},
     {.name = "shelf"},
     {.name = "painting", .crookedness = 9},
     {.name = "flowers"},
-    {.name = "rose-window", .size = Size::FourCells},
+    {.name = "rose-window", .size = Size::FourCells, .breaking = Fx::GlassBreak},
     {.name = "tapestry", .size = Size::FourCells},
     {.name = "bookcase", .size = Size::FourCells},
     {.name = "portrait", .size = Size::FourCells, .crookedness = 4},
     {.name = "chandelier", .size = Size::FourCells, .motion = swaying, .fixedPart = nullptr, .movingPart = "#fixture", .hinge = {0, 62}, .lightRadius = 1.6f},
 };
-constexpr Decoration doorway{.name = "door", .size = Size::FourCells, .motion = opening, .fixedPart = "#frame", .movingPart = "#leaf", .hinge = {-34, -30}};
+constexpr Decoration doorway{.name = "door",
+                             .size = Size::FourCells,
+                             .motion = opening,
+                             .fixedPart = "#frame",
+                             .movingPart = "#leaf",
+                             .hinge = {-34, -30}};
 
 /// Bare wall among the small decorations, so that a room does not look crammed.
 constexpr int bareWallShare = 5;
@@ -110,7 +121,8 @@ Animator& addPicture(Klocek& block, const Decoration& design) {
     Node& picture = block.node().addChild("Picture", Vec2{design.size == Size::FourCells ? Site::cell / 2 : 0});
     if (design.fixedPart) addSprite(picture, file + design.fixedPart, SortingLayer::Inside, 1);
     if (design.movingPart) {
-        addSprite(picture.addChild("Part", design.hinge / artPixelsPerUnit), file + design.movingPart, SortingLayer::Inside, 2);
+        addSprite(picture.addChild("Part", design.hinge / artPixelsPerUnit), file + design.movingPart,
+                  SortingLayer::Inside, 2);
     }
     if (design.lightRadius > 0) addLight(picture, {0, 0}, design.lightRadius);
     if (design.crookedness > 0) {
@@ -121,7 +133,7 @@ Animator& addPicture(Klocek& block, const Decoration& design) {
 
     auto& breakable = picture.add<WnetrzeOzdobaRozwalalne>();
     breakable.boxes = block.Boxes;
-    breakable.EfektyNaR = {addEffect(picture, Fx::DecorBreak)};
+    breakable.EfektyNaR = {addEffect(picture, design.breaking)};
     return picture.add<Animator>(design.motion());
 }
 
