@@ -114,8 +114,9 @@ TEST_F(Battlefield, APinnedLadderTakesSoldiersOverAWallUntilItsBoxBreaks) {
     open();
     king->get<Life_>()->SetLife(unbreakable);
     buildWall(2, 4, unbreakable);
-    const Ref<Node> carrier = send(Name::Drabiniarz, 1);
-    EXPECT_TRUE(waitUntil(25, [&] { return carrier->position().x < 1.5f; }));
+    send(Name::Drabiniarz, 1);
+    EXPECT_TRUE(waitUntil(25, [&] { return lifeOf(king) < unbreakable; }));
+    EXPECT_EQ(lifeOf(World::instance->cellAt({2, 0.5f})->Box->node()), unbreakable) << "he leaves the wall alone";
 
     const Ref<Node> doomed = send(Name::Rycerz, 1);
     ASSERT_TRUE(waitUntil(15, [&] { return onLadder(doomed); }));
@@ -214,6 +215,11 @@ protected:
             schedule.AddWave(Wave(seconds));
             schedule.WavePack.back().AddEnemy(group);
         }
+        releaseWaves();
+    }
+
+    /// Starts the level anew for the wave spawner alone.
+    static void releaseWaves() {
         Actions::StartGame.clear();
         SpamerWrogow::instance->setEnabled(false);
         SpamerWrogow::instance->setEnabled(true);
@@ -245,6 +251,24 @@ TEST_F(Waves, AClearedWaveBringsTheNextAtOnceAndHugeGroupsComeFromBothSides) {
     attack({{160, {Name::RycerzMini, 50}}, {160, {Name::RycerzMini, 51}}});
     EXPECT_EQ(slaughter(100), 50 + 2 * 51);
     EXPECT_EQ(state(), "Win_WaveCleard");
+}
+
+class Undefended : public Waves, public testing::WithParamInterface<int> {};
+
+TEST_P(Undefended, AKingBehindBareWallsFalls) {
+    open(GetParam());
+    buildWall(-1.5f, 3);
+    buildWall(1.5f, 3);
+    releaseWaves();
+    EXPECT_TRUE(waitUntil(90, [] { return GameMenager::instance->MyGameStateT == GameState::KingIsKilld_FnishGame; }));
+}
+INSTANTIATE_TEST_SUITE_P(Stages, Undefended, testing::Values(2, 13, 28, 43));
+
+TEST_F(Waves, AnEnemyThatCanDoNothingDiesOfAgeAndTheLevelEnds) {
+    attack({{10, {Name::Katapulta1, 1}}});
+    ASSERT_TRUE(waitUntil(5, [] { return !helper().EnemyTargets.empty(); }));
+    helper().EnemyTargets.front()->get<BehaviourTree>()->setEnabled(false);
+    EXPECT_TRUE(waitUntil(300, [] { return GameMenager::instance->MyGameStateT == GameState::Win_WaveCleard; }));
 }
 
 TEST_F(Waves, GameOverStopsEveryWaveUnderWay) {

@@ -1,3 +1,5 @@
+#include "behaviour/AimingTasks.h"
+#include "behaviour/BehaviorCreator.h"
 #include "content/castle/Blocks.h"
 #include "content/devtools/DeveloperTools.h"
 #include "content/hud/Icons.h"
@@ -9,6 +11,7 @@
 #include "devtools/Test.h"
 #include "devtools/TestTools.h"
 #include "flow/GameMenager.h"
+#include "platform/ai/Composites.h"
 #include "platform/ai/PointGraph.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -33,7 +36,8 @@ Node& addMarker(Node& parent, const std::string& name, Vec2 position, const std:
 /// A ring of metal boxes that stands from the start, for the tools to work on.
 void addPracticeWall(Node& root) {
     const std::vector<CellOffset> ring{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}};
-    Klocek& wall = addBlock(root.addChild("Practice wall", {-3.5f, 0.5f}), {.cells = ring, .material = RodzajMaterialu::Metal});
+    Klocek& wall =
+        addBlock(root.addChild("Practice wall", {-3.5f, 0.5f}), {.cells = ring, .material = RodzajMaterialu::Metal});
     wall.StartNaScenie = true;
     wall.NieSprawdzajCzyPoleZamkniete = true;
 }
@@ -59,6 +63,15 @@ void addPrototypes(Node& root) {
     addMarker(root, "Coin", {1, 4}, "coin").add<CoinRig>();
 }
 
+/// A marker that waves once it has been given its behaviour tree.
+BehaviorCreator& addWaver(Node& root) {
+    Node& waver = addMarker(root, "Waver", {2, 4}, "swords");
+    auto& creator = waver.add<BehaviorCreator>();
+    creator.behaviour =
+        ai::sequence({RotAimBone{.Angle = 30, .AimBone = Ref(waver)}, RotAimBone{.Angle = -30, .AimBone = Ref(waver)}});
+    return creator;
+}
+
 void addTestTools(Node& root) {
     Test& test = addMarker(root, "Test", {-3.5f, 1}, "hammer").add<Test>();
     test.ObsuwajCeglyWDol = true;
@@ -79,19 +92,28 @@ void addTestTools(Node& root) {
     SpamIkonTest& icons = canvas.add<SpamIkonTest>();
     icons.PrefabToSpam = wallBlock(ItemsName::Wall3);
     icons.IkonkaTloPrefab = iconCell();
-    icons.Parent = ui::grid(canvas, "Icons", {.anchor = anchor::Bottom, .size = {1000, 120}}, {.rows = 1, .shrinkToFit = true}).node();
+    icons.Parent =
+        ui::grid(canvas, "Icons", {.anchor = anchor::Bottom, .size = {1000, 120}}, {.rows = 1, .shrinkToFit = true})
+            .node();
     ExportPreview& preview = canvas.add<ExportPreview>();
     preview.Kamera = root.getInChildren<Camera>();
     preview.OIlePodzielicZmnieszycObraz = 2;
 
-    Node& buttons = ui::grid(canvas, "Tools", {.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, .size = {1060, 210}}, {.cell = {250, 100}, .spacing = {10, 10}, .columns = 4}).node();
-    auto tool = [&](const std::string& name) -> Event<>& { return ui::button(buttons, name, {}, {.text = name, .size = 36}).clicked; };
+    Node& buttons =
+        ui::grid(canvas, "Tools", {.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, .size = {1060, 210}},
+                 {.cell = {250, 100}, .spacing = {10, 10}, .columns = 4})
+            .node();
+    auto tool = [&](const std::string& name) -> Event<>& {
+        return ui::button(buttons, name, {}, {.text = name, .size = 36}).clicked;
+    };
     tool("damage").bind(test, &Test::Damage);
     tool("break").bind(test, &Test::Check);
     tool("find-room").bind(roomProbe, &Test::SzukajZamkPrzestrz);
     tool("sound").bind(test, &Test::PlayS);
     Event<>& combinations = tool("combinations");
-    for (const auto experiment : {Test::allCombinations, Test::allCombinations2, Test::Main}) combinations.bind(experiment);
+    for (const auto experiment : {Test::allCombinations, Test::allCombinations2, Test::Main})
+        combinations.bind(experiment);
+    tool("tree").bind(addWaver(root), &BehaviorCreator::CreateBH);
     tool("icon").bind(icons, &SpamIkonTest::Spam);
     tool("export").bind(preview, &ExportPreview::ExportSelectedPreviews);
 }

@@ -98,8 +98,11 @@ Behaviour thiefTree(const Actor& actor, float reach) {
 Behaviour ladderCarrierTree(const Actor& actor, float reach) {
     constexpr float unfoldingSeconds = 3;
     const FallowTarget_A follow{.nextWaypointDistance = 0.4f, .Drabiniarz = true, .CoJestZiemia = &masks::terrain};
+    // While dropping he may turn back to the wall that he has crossed: only what stays ahead is in his way.
+    const Behaviour obstacle = isAhead(actor, masks::castle, reach);
+    const Behaviour blocked = untilSuccess(sequence({obstacle, wait(0.6f), obstacle}));
     const Behaviour seekWay =
-        race({follow, untilAhead(actor, masks::castle, reach), wait(2 * marchSeconds), Patrol2d{}});
+        sequence({race({follow, blocked, wait(2 * marchSeconds), Patrol2d{}}), KierunekDoSharedTarget{}});
     const Behaviour plant =
         sequence({CreateDrabina{}, Play_AudioEvent{.AudioEvent = sound(Sfx::Hammer)}, wait(unfoldingSeconds)});
     return withLadders(actor, sequence({WybierzTarget{}, KierunekDoSharedTarget{}, KierunekFromSeeker{},

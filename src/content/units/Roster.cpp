@@ -79,7 +79,14 @@ constexpr Trade archer = shooter<Shot::EnemyArrow, archerTree>;
 constexpr Trade catapult = shooter<Shot::CatapultStone, siegeEngineTree>;
 constexpr Trade cannon = shooter<Shot::EnemyCannonBall, siegeEngineTree>;
 constexpr Trade hoveringDragon = shooter<Shot::Fireball, hoveringDragonTree>;
-constexpr Trade swoopingDragon = shooter<Shot::Fireball, swoopingDragonTree>;
+
+/// With each fireball comes a short breath that sets fire to whatever stands near.
+Node& swoopingDragon(Walker& walker, const Kind& kind) {
+    const FigureParts& figure = walker.figure;
+    addLauncher(figure.muzzle.addChild("Breath"), figure.muzzleTip, figure.animator, walker.tree,
+                {.shot = Shot::DragonFlame});
+    return shooter<Shot::Fireball, swoopingDragonTree>(walker, kind);
+}
 
 // In the order in which they join: the first two in stage 1, the third in stage 2, the fourth in stage 4, then one
 // every four stages. The 1st, 4th, 7th, 10th and 13th also make up the last group of every wave.
