@@ -38,6 +38,9 @@ bool isPlaying() { return game().MyGameState() == GameState::Game; }
 bool takesRequests() { return isPlaying() || game().TestingMode; }
 bool isSteering() { return static_cast<bool>(Sterowanie::instance->Target); }
 
+/// The tutorial takes no extras: its squares fit only its own blocks, in their order.
+bool isTutorial(int stage) { return stage == 1 && playerData().PoziomTrudnosci == 1; }
+
 /// The treasure lets the waves in as soon as the starting blocks are used up.
 bool treasureDrawsTheWaves() { return game().SkarbZespamowany && !game().MoznaZaczacSpamowacFale; }
 
@@ -82,6 +85,7 @@ void SpamerKlockow::UzyjPooleZestawow(int KtoryLewelT) {
     library.WbierzZestItesmowNaPodstawieLewlu(KtoryLewelT - 1);
     for (const ItemsDetails& entry : library.WybranyZestItemsow.ListaZasobow)
         addToSupply(entry.ST, entry.ile, KtoryLewelT);
+    if (isTutorial(KtoryLewelT)) return;
     for (ItemsName name : playerData().ExtraZasobyNaLewel.valueOr(KtoryLewelT)) {
         addToSupply(helper().AllStoreItemsDictionary.valueOr(name), 0, KtoryLewelT);
     }
@@ -90,7 +94,7 @@ void SpamerKlockow::UzyjPooleZestawow(int KtoryLewelT) {
 void SpamerKlockow::addToSupply(StoreItem* item, int count, int stage) {
     if (!item || AllZestawDict.contains(item)) return;
     const int stored = DataCr::instance->LoadInt(item->key(fmt::format("_Lev_{}Dodatkowe", stage)));
-    const SetKlocka entry{item, count, std::clamp(stored, 0, mostExtras)};
+    const SetKlocka entry{item, count, isTutorial(stage) ? 0 : std::clamp(stored, 0, mostExtras)};
     AllZestawDict[item] = entry;
     if (std::vector<SetKlocka>* list = listOfKind(*item)) list->push_back(entry);
 }
@@ -360,7 +364,7 @@ void SpamerKlockow::popUpInQueue(int slot) {
 
 Routine SpamerKlockow::PodczasGry() {
     while (game().PauzaWGrze) co_await nextFrame();  // The tutorial's card would replace the pause card.
-    game().Tutorial = playerData().Stage == 1 && playerData().PoziomTrudnosci == 1;
+    game().Tutorial = isTutorial(playerData().Stage);
     if (game().Tutorial && isPlaying()) game().ZespTutorial1();
 
     Timer = 0;

@@ -3,6 +3,26 @@
 #include <algorithm>
 
 namespace oakhallow {
+namespace {
+
+// Far beyond what play can reach, yet small enough that no sum or product made of them overflows.
+constexpr int largestCount = 1'000'000'000;
+constexpr int lastWorld = 9999;
+constexpr int highestRent = 999;
+
+void boundCount(int& count) { count = std::clamp(count, -largestCount, largestCount); }
+
+void boundNumbers(PlayerData& record) {
+    record.PoziomTrudnosci = std::min(record.PoziomTrudnosci, lastWorld);
+    boundCount(record.TotalCoins);
+    boundCount(record.TotalGems);
+    for (auto& [key, count] : record.IntDict) boundCount(count);
+    for (auto& [item, count] : record.ConsumbleOnLevel) boundCount(count);
+    for (KsiezniczData& princess : record.ListaKsiezniczek)
+        princess.Czynsz = std::clamp(princess.Czynsz, 0, highestRent);
+}
+
+}  // namespace
 
 void PlayerData::Reset() {
     const int saves = Kroki;
@@ -14,7 +34,10 @@ void PlayerData::Reset() {
     for (const char* setting : {"Music", "SoundFx", "Wibracje"}) BoolDict[setting] = true;
 }
 
-void PlayerData::OnDeserialized() { SprawdzamCzyCosNowegoNieZostaloDodaneDoKlasy(); }
+void PlayerData::OnDeserialized() {
+    SprawdzamCzyCosNowegoNieZostaloDodaneDoKlasy();
+    boundNumbers(*this);
+}
 
 void PlayerData::unlockStarterItems() {
     using enum ItemsName;

@@ -44,6 +44,11 @@ void runSeconds(float realSeconds) { runFrames(roundToInt(realSeconds * Time::fr
 
 const std::vector<std::string>& loggedLines() { return lines; }
 
+void forgetLoggedLines() {
+    const std::scoped_lock lock(linesMutex);
+    lines = std::vector<std::string>();
+}
+
 int timesLogged(const std::string& text) {
     const std::scoped_lock lock(linesMutex);
     return static_cast<int>(

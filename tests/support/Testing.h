@@ -15,6 +15,7 @@ void runSeconds(float realSeconds);
 
 /// Every line that this test has logged so far.
 const std::vector<std::string>& loggedLines();
+void forgetLoggedLines();
 /// How many of them hold `text`.
 int timesLogged(const std::string& text);
 /// An "[exception]" line fails a test, unless the test has asked for it here.
