@@ -29,6 +29,22 @@ void ripple(Vec2 position) {
     if (EfektWTleNaKrawedziachSwiata::instance) EfektWTleNaKrawedziachSwiata::instance->RobAnimacje(position);
 }
 
+/// The stretch of x within which a block's pivot keeps all its boxes on the site.
+std::pair<float, float> reachOf(const Klocek& block) {
+    constexpr float rightMargin = 0.4f;
+    const World& world = *World::instance;
+    return {world.StartPoz->position().x + block.KrawedzieLeft,
+            world.EndPoz->position().x - block.KrawedzieRight - rightMargin};
+}
+
+/// Above the grid every turn fits, also one that swings boxes past the site's edge, where placing would lose them.
+void bringOverSite(Klocek& block) {
+    const auto [left, right] = reachOf(block);
+    const Vec2 position = block.node().position();
+    if (!block.CzyWszystkieMojeBoxySaNaGridzie())
+        block.node().setPosition({std::clamp(position.x, left, right), position.y});
+}
+
 }  // namespace
 
 void Sterowanie::onCreate() { instance = this; }
@@ -118,7 +134,6 @@ void Sterowanie::On_TouchDown(const Gesture& gesture) {
 
 void Sterowanie::dragBy(Vec2 way) {
     constexpr float headroom = 0.5f;
-    constexpr float rightMargin = 0.4f;
     constexpr float rippleFromSide = 0.5f;
     constexpr float rippleFromTop = 1;
     constexpr float tutorialGravity = 0.1f;
@@ -127,10 +142,9 @@ void Sterowanie::dragBy(Vec2 way) {
     const Vec2 wanted{StartPozTarget.x + way.x, std::clamp(StartPozTarget.y + way.y, -ceiling, ceiling)};
     if (wanted.y == ceiling && GameMenager::instance->Tutorial) Target->Rig->gravityScale = tutorialGravity;
 
-    const Vec2 siteEnd = World::instance->EndPoz->position();
-    const float left = World::instance->StartPoz->position().x + Target->KrawedzieLeft;
-    const float right = siteEnd.x - Target->KrawedzieRight - rightMargin;
-    if (wanted.x < left + rippleFromSide || wanted.x > right - rippleFromSide || wanted.y > siteEnd.y - rippleFromTop) {
+    const float top = World::instance->EndPoz->position().y;
+    const auto [left, right] = reachOf(*Target);
+    if (wanted.x < left + rippleFromSide || wanted.x > right - rippleFromSide || wanted.y > top - rippleFromTop) {
         ripple(wanted);
     }
     Target->Rig->movePosition({std::clamp(wanted.x, left, right), wanted.y});
@@ -171,6 +185,7 @@ void Sterowanie::Rotacja() {
     const float before = Target->node().localRotation();
     turnTo(before - 90);
     if (CzySieMiesci()) {
+        bringOverSite(*Target);
         Actions::ObrcamKlocek.raise();
         helper().Whip->Play(1, 1);
         Target->Obracanie.raise();

@@ -85,6 +85,7 @@ private:
 
     Support probe();
     void freeIfStuck(const Box& box);
+    void tipOffCorner();
     void glideToColumn();
     bool tutorialRefuses();
     void sendBack();

@@ -18,6 +18,9 @@ namespace oakhallow {
 
 namespace {
 
+constexpr int stepsToBeStuck = 3;
+constexpr float nudge = 0.05f;
+
 struct FreeSpot {
     Vec2 position;
     float distance;
@@ -49,6 +52,7 @@ void Sterowanie::onPhysicsStep() {
     if (support != Support::Blocks) OsadzanieKlockaDeley = OsadzanieKlockaDeleyT;
     const bool hanging = support == Support::None && !IsTouching && Target->Rig->velocity.y == 0;
     hangingSteps_ = hanging ? hangingSteps_ + 1 : 0;
+    if (hangingSteps_ > stepsToBeStuck && IleKockowDotykaINieDaSieOsadic > 0) tipOffCorner();
     if (support == Support::None || IsTouching || BlokujKlockaInt > 0 || Target->NieOsadzalny) return;
 
     if (std::min(OsadzanieKlockaDeleyGround, OsadzanieKlockaDeley) > 0) {
@@ -84,17 +88,22 @@ Sterowanie::Support Sterowanie::probe() {
 /// Nudges a hanging block away from a wall beside the box. One that rests or has just been let go is left alone, or it
 /// would rattle between the sides of a gap.
 void Sterowanie::freeIfStuck(const Box& box) {
-    constexpr int stepsToBeStuck = 3;
-    constexpr float reach = 0.05f;
     if (hangingSteps_ < stepsToBeStuck) return;
     for (const Vec2 side : {Vec2{-1, 0}, Vec2{1, 0}}) {
         const Vec2 edge = box.node().position() + side * box.boxCollider2D->size.x / 2.0f;
-        if (!Physics::raycast(edge, side, reach, contactFilterBoxes.layerMask)) continue;
+        if (!Physics::raycast(edge, side, nudge, contactFilterBoxes.layerMask)) continue;
         logInfo("Stuck");
-        Target->Rig->movePosition(Target->Rig->position() - side * reach);
+        Target->Rig->movePosition(Target->Rig->position() - side * nudge);
         hangingSteps_ = 0;
         return;
     }
+}
+
+/// Pushes a block that balances on the very corner of a box towards the column in which it counts as standing.
+void Sterowanie::tipOffCorner() {
+    const Vec2 position = Target->Rig->position();
+    Target->Rig->movePosition(moveTowards(position, Vec2{roundToCell(position.x), position.y}, nudge));
+    hangingSteps_ = 0;
 }
 
 /// Eases the resting block over the cells that it is about to take, so that placing does not make it jump.

@@ -124,6 +124,25 @@ TEST_F(BlockSupply, APowerUpDuringTheOpeningShowDoesNotStallTheLevel) {
     EXPECT_TRUE(waitUntil(10, [] { return spawner().Timer > 0; }));
 }
 
+TEST_F(BlockSupply, AFingerPointsAtThePowerUpOnceElevenEnemiesAreAbout) {
+    startWithBombs(1);
+    waitForBlock();
+    const Ui_KlockiPanel& panel = *game().Ui_KlockiPanelInGame;
+    const auto addEnemy = [] { helper().EnemyTargets.emplace_back(game().Smietnik->addChild("Enemy", {20, 0})); };
+    for (int i = 0; i < 10; ++i) addEnemy();
+    wait(2);
+    EXPECT_FALSE(panel.PalecZespamowany);
+
+    addEnemy();
+    wait(1.1f);
+    ASSERT_TRUE(panel.PalecZespamowany);
+    const Ref<ButtonPowerup> button = panel.ZebranePowerUpy.at(bomb());
+    EXPECT_LT(glm::distance(panel.PalecZespamowany->position(), button->node().position()), 1);
+    press(button->node().name);
+    wait(0.1f);
+    EXPECT_FALSE(panel.PalecZespamowany);
+}
+
 TEST_F(BlockSupply, APickedUpPowerUpDoesNotTakeTheStockBelowZero) {
     startWithBombs(0);
     waitForBlock();

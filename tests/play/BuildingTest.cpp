@@ -85,7 +85,7 @@ TEST_F(Building, TheTutorialLetsAConsumedBlockGoAndWaitsForTheNext) {
     EXPECT_EQ(TutorialBudowanie::instance->Krok, 0);
 }
 
-TEST_F(Building, TheTutorialsSquaresGoWithItsCard) {
+TEST_F(Building, APauseEndsTheTutorialsStepsAndTheLevelGoesOnToItsWaves) {
     startTutorial();
     wait(1);
     const Ref<Node> squares = TutorialBudowanie::instance->overlay;
@@ -93,7 +93,9 @@ TEST_F(Building, TheTutorialsSquaresGoWithItsCard) {
     press("resume");
     wait(1);
     EXPECT_FALSE(squares);
-    dropAt(1);
+    for (const int column : {1, 16, 4, 14, 1, 16, 4, 14, 1, 16, 4, 14, 7, 9, 10})
+        ASSERT_NO_FATAL_FAILURE(dropAt(column));
+    EXPECT_TRUE(GameMenager::instance->MoznaZaczacSpamowacFale);
 }
 
 TEST_F(Building, TheBallroomGuideMovesOnAtEachTouch) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "CastlePlay.h"
 #include "castle/PlacingAddOns.h"
 #include "content/castle/StartSets.h"
@@ -120,6 +122,76 @@ TEST_F(Steering, ADeferredRequestDoesNotOrphanABlockHandedOutMeanwhile) {
     handOver(singleBox(), {0, 5});
     lift();
     EXPECT_EQ(requests, 0);
+}
+
+TEST_F(Steering, ABlockTurnedAboveTheSitesEdgeKeepsAllItsBoxes) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const int before = countOf(world().BoxeLista);
+        const Klocek& block = handOver(wallBlock(Wall6), {0, Site::spawnY});
+        tap();
+        carryTo({6 * side, Site::spawnY});
+        tap();
+        ASSERT_TRUE(waitUntil(8, [&] { return block.JuzJestemOsadzony; }));
+        EXPECT_EQ(countOf(world().BoxeLista), before + 5);
+    }
+}
+
+TEST_F(Steering, ABlockBalancedOnACornerTipsOff) {
+    build({".......#"});
+    handOver(singleBox(), centreOf(10, 2) + Vec2{-Site::cell / 2, 0.1f});
+    ASSERT_TRUE(waitUntilPlaced());
+    EXPECT_EQ(castle(8, 1), (Rows{"......##"}));
+}
+
+TEST_F(Steering, HoweverClumsyTheFingerABlockComesToRestWholeAndHarmsNothing) {
+    constexpr std::array shapes{Wall1, Wall2, Wall3, Wall4, Wall5, Wall6, Wall_MaleL};
+    std::mt19937 dice(7);
+    const auto anywhere = [&] {
+        return Vec2{static_cast<float>(dice() % 1200) / 100 - 6, static_cast<float>(dice() % 500) / 100 - 1};
+    };
+    const auto walls = [] {
+        return std::ranges::count_if(world().BoxeLista, [](auto box) { return !box->WnetrzeTlo; });
+    };
+    for (int round = 0; round < 4; ++round) {
+        build({"####.....###", "#......#...#", "#..#.#.#...#", "#..#.#.#...#"});
+        for (const ItemsName shape : shapes) {
+            SCOPED_TRACE(fmt::format("round {}, {}", round, toString(shape)));
+            const Klocek& block = handOver(wallBlock(shape), {0, Site::spawnY});
+            const auto boxes = walls() + countOf(block.Boxes);
+            for (int fling = 0; fling < 3 && !block.JuzJestemOsadzony; ++fling) {
+                touch("down", {0, 3});
+                for (int turn = 0; turn < 4; ++turn) touch("move", anywhere());
+                lift();
+                wait(static_cast<float>(dice() % 4) / 10);
+                tap();
+            }
+            waitUntil(8, [&] { return block.JuzJestemOsadzony; });
+            if (!block.JuzJestemOsadzony) {
+                EXPECT_TRUE(control().ZrobKlocekCzerwony()) << "it hangs without saying why";
+                control().ZakonczSpamowanie();
+                continue;
+            }
+            EXPECT_EQ(walls(), boxes);
+        }
+        world().ResetGrid();
+        destroyChildren(GameMenager::instance->Smietnik);
+    }
+}
+
+TEST_F(Steering, ASecondFingerNeitherMovesNorPlacesAHeldBlock) {
+    const Klocek& block = handOver(wallBlock(Wall1), {0, 4});
+    touch("down", block.node().position());
+    touch("move", centreOf(8, 1));
+    wait(1.5f);
+    const Vec2 held = block.node().position();
+    for (int tries = 0; tries < 6; ++tries) {
+        for (const auto kind : {RawInput::Kind::FingerDown, RawInput::Kind::FingerMove, RawInput::Kind::FingerUp}) {
+            Input::push({.kind = kind, .finger = 1, .position = screenSize() / 2.0f + static_cast<float>(kind) * 40});
+            session->step();
+        }
+    }
+    EXPECT_FALSE(block.JuzJestemOsadzony);
+    EXPECT_LT(glm::distance(block.node().position(), held), 0.03f);
 }
 
 TEST_F(Steering, ADeactivatedBlockIsNeverPlaced) {
