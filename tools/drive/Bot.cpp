@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "castle/Box.h"
+#include "castle/World.h"
+#include "combat/Life_.h"
 #include "castle/Klocek.h"
 #include "castle/PickUp.h"
 #include "castle/SpamerKlockow.h"
@@ -49,15 +52,26 @@ std::vector<Vec2> attackersAtWalls() {
     return places;
 }
 
+LevelResult takeStock(float start) {
+    LevelResult result{.won = GameMenager::instance->LewelZdobyty, .seconds = Time::realNow() - start};
+    for (const Ref<Box>& box : World::instance->BoxeLista) result.boxesLeft += box && !box->WnetrzeTlo ? 1 : 0;
+    for (const Ref<Node>& king : helper().KrolWGrze) {
+        const Ref<Life_> life = king->get<Life_>();
+        result.kingsHealth = fractionBetween(0, life->LifeMax, life->Life());
+    }
+    return result;
+}
+
 class Bot {
 public:
     explicit Bot(Session& session) : session_(session) {}
 
-    /// False if the level is still running after that many seconds.
-    bool play(float seconds) {
-        const float deadline = Time::realNow() + seconds;
-        while (!session_.ended() && inLevel()) {
-            if (Time::realNow() > deadline) return false;
+    /// Plays until the level is left, or for that many seconds.
+    LevelResult play(float seconds) {
+        const float start = Time::realNow();
+        std::optional<LevelResult> result;
+        while (!session_.ended() && inLevel() && Time::realNow() < start + seconds) {
+            if (!result && GameMenager::instance->MyGameState() != GameState::Game) result = takeStock(start);
             if (GameMenager::instance->PauzaWGrze) {
                 session_.press("resume");
             } else if (control().isSteering()) {
@@ -67,13 +81,11 @@ public:
             }
             session_.wait(0.1);
         }
-        return true;
+        return result.value_or(LevelResult{.seconds = Time::realNow() - start});
     }
 
 private:
-    bool holds(Ref<Klocek> block) const {
-        return !session_.ended() && inLevel() && control().isSteering() && control().Target == block;
-    }
+    bool holds(Ref<Klocek> block) const { return !session_.ended() && inLevel() && control().isSteering() && control().Target == block; }
     static float skyline() { return SpamerKlockow::instance->node().position().y + Site::cell; }
 
     void handle(Ref<Klocek> block, const StoreItem* item) {
@@ -134,8 +146,7 @@ private:
     void aim(Ref<Klocek> block) {
         const std::vector<Vec2> attackers = attackersAtWalls();
         const float x = attackers.empty() ? Site::left : attackers[attackers.size() / 4].x;
-        drag(block, {{block->node().position().x, skyline()}, {x, skyline()}},
-             block->NieOsadzalny && !block->EventNaPierwszyTouchUp ? 2 : 0.1);
+        drag(block, {{block->node().position().x, skyline()}, {x, skyline()}}, block->NieOsadzalny && !block->EventNaPierwszyTouchUp ? 2 : 0.1);
         session_.waitUntil(block && block->NieOsadzalny ? 0.1 : settlingTime, [&] { return !holds(block); });
     }
 
@@ -152,8 +163,7 @@ private:
 
     void callPowerUp() {
         if (countOf(attackersAtWalls()) < crowd) return;
-        for (const auto& button :
-             GameMenager::instance->Ui_KlockiPanelInGame->node().getAllInChildren<ButtonPowerup>()) {
+        for (const auto& button : GameMenager::instance->Ui_KlockiPanelInGame->node().getAllInChildren<ButtonPowerup>()) {
             if (button->Ile > 0 && session_.press(button->BtnSkr->node().name)) return;
         }
     }
@@ -166,9 +176,11 @@ private:
 
 }  // namespace
 
-void playLevel(Session& session) {
+LevelResult playLevel(Session& session) {
     if (!inLevel()) throw std::runtime_error("no level is running");
-    if (!Bot(session).play(longestLevel)) throw std::runtime_error("the level does not end");
+    const LevelResult result = Bot(session).play(longestLevel);
+    if (!session.ended() && inLevel()) throw std::runtime_error("the level does not end");
+    return result;
 }
 
 void playAWhile(Session& session, float seconds) { Bot(session).play(seconds); }

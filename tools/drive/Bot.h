@@ -4,9 +4,17 @@ namespace oakhallow {
 
 class Session;
 
+/// How things stood when the fight ended.
+struct LevelResult {
+    bool won = false;
+    float seconds = 0;      ///< Since the bot took over.
+    int boxesLeft = 0;      ///< Of the castle.
+    float kingsHealth = 0;  ///< From 0 to 1.
+};
+
 /// Plays the running level until it is left. It reads the game's state, but acts only through touches.
 /// Throws when no level is running, or when the level does not end.
-void playLevel(Session& session);
+LevelResult playLevel(Session& session);
 
 /// The same for about that many seconds at most. Outside a level it does nothing.
 void playAWhile(Session& session, float seconds);

@@ -28,8 +28,7 @@ bool mapStands() {
 
 void moveOn(Session& session) {
     if (canPress("resume") && session.press("quit")) return;
-    for (const char* button :
-         {"keep-local", "cancel", "next-world", "claim", "double", "take", "next", "close", "pause", "back", "map"}) {
+    for (const char* button : {"keep-local", "cancel", "next-world", "claim", "double", "take", "next", "close", "pause", "back", "map"}) {
         if (session.press(button)) return;
     }
     session.tap(screenSize() / 2.0f);  // Chests and guides wait for a touch.
@@ -77,9 +76,7 @@ void buyUpgrades(Session& session) {
         if (item->Krol || SpamerKlockow::instance->AllZestawDict.contains(item)) wanted.push_back(item);
     }
     while (true) {
-        std::erase_if(wanted, [](const StoreItem* item) {
-            return item->PoziomUpgradu >= item->MaxPozioUpgradu || !item->canPayForUpgrade();
-        });
+        std::erase_if(wanted, [](const StoreItem* item) { return item->PoziomUpgradu >= item->MaxPozioUpgradu || !item->canPayForUpgrade(); });
         if (wanted.empty()) return;
         const auto cheapest = std::ranges::min_element(wanted, {}, &StoreItem::CenaWCoins);
         if (!upgrade(session, **cheapest)) wanted.erase(cheapest);
@@ -98,8 +95,7 @@ StageResult playStage(Session& session, int mostTries, bool upgrading) {
             goToMap();
         }
         session.press("start");
-        playLevel(session);
-        result = {GameMenager::instance->LewelZdobyty, result.tries + 1, GameMenager::instance->GameTime};
+        result = {playLevel(session), result.tries + 1};
         goToMap();
     }
     return result;

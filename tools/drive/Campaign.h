@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drive/Bot.h"
+
 namespace oakhallow {
 
 class Session;
@@ -11,10 +13,9 @@ bool returnToMap(Session& session);
 /// Spends the player's coins in the store, on the cheapest upgrades of what the next level deals.
 void buyUpgrades(Session& session);
 
-struct StageResult {
-    bool won = false;
+/// The result of the last try.
+struct StageResult : LevelResult {
     int tries = 0;
-    float seconds = 0;  ///< From the start of the last try to its last wave's end.
 };
 
 /// Lets the bot try the current stage from the map, by touch alone, and returns to the map.

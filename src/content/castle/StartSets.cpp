@@ -2,6 +2,7 @@
 
 #include "castle/StartScenery.h"
 #include "content/castle/Blocks.h"
+#include "content/combat/CombatBlocks.h"
 #include "content/effects/Effects.h"
 #include "content/rooms/Rooms.h"
 #include "effects/Background.h"
@@ -12,7 +13,8 @@ namespace oakhallow {
 
 namespace {
 
-/// Rows from the top: `K` is the king, `T` the treasure, `.` nothing, and the letters of `materials` are boxes.
+/// Rows from the top: `K` is the king, `B` his builder, `T` the treasure, `.` nothing, and the letters of `materials`
+/// are boxes.
 /// The margins keep a set away from the site's edges, where no room can be closed.
 using Layout = std::vector<std::string>;
 
@@ -24,8 +26,9 @@ const OrderedMap<char, RodzajMaterialu> materials{
 };
 
 void addPiece(Node& set, char piece, Vec2 position) {
-    if (piece == 'K' || piece == 'T') {
-        instantiate(piece == 'K' ? king() : treasure(), set)->setLocalPosition(position);
+    static const OrderedMap<char, Ref<Node> (*)()> household{{'K', king}, {'B', builder}, {'T', treasure}};
+    if (household.contains(piece)) {
+        instantiate(household.at(piece)(), set)->setLocalPosition(position);
     } else if (piece != '.') {
         Klocek& block = addBlock(set.addChild("Ruin", position), {.material = materials.at(piece)});
         block.Rig->type = BodyType::Kinematic;
@@ -58,21 +61,21 @@ std::vector<Ref<Part>> startSets() {
         startSet("Gatehouse", {"....ss........",
                                "....s.....s...",
                                "....s.....s...",
-                               "....g.K.T.g..."}),
+                               "....gBK.T.g..."}),
         startSet("Stockade",  {"....w....w...",
-                               "....w.K..w..."}),
+                               "....w.K.Bw..."}),
         startSet("Courtyard", {"....s.....s...",
-                               "...ss.K.T.ss.."}),
+                               "...ss.KBT.ss.."}),
         startSet("Terrace",   {".....w...w....",
-                               ".....s.K.s....",
+                               ".....sBK.s....",
                                "....ssgggss..."}),
         startSet("Old keep",  {"........ss...",
                                "....w....s...",
                                "....s....s...",
-                               "....b.KT.b..."}),
+                               "....bBKT.b..."}),
         startSet("Two yards", {"......s.......",
                                "...w..s...w...",
-                               "...sT.g.K.s..."}),
+                               "...sT.g.KBs..."}),
     };
     // clang-format on
 }

@@ -52,7 +52,7 @@ std::vector<Entry> entries() {
         {.name = Wall2, .kind = wall, .boxes = 4, .price = {10, 3}, .copy = 25, .starter = true},
         {.name = Wall3, .kind = wall, .boxes = 4, .price = {10, 3}, .copy = 25, .starter = true},
         {.name = Units1, .kind = unit, .price = {25, 25}, .copy = 40, .life = {12, 5}, .damage = {3, 1}, .starter = true},
-        {.name = Residents2, .kind = Kind::CastleResidence, .levels = 1, .life = {10}, .production = {12},
+        {.name = Residents2, .kind = Kind::CastleResidence, .levels = 1, .life = {10}, .production = {16},
          .produces = {Wall1, Wall2, Wall3}, .starter = true},
 
         {.name = CastleDefence1, .kind = defence, .price = {30, 30}, .copy = 50, .damage = {2, 1}, .range = {5, 0.25f}},
@@ -61,7 +61,7 @@ std::vector<Entry> entries() {
         {.name = CastleDefence2, .kind = defence, .price = {45, 35}, .copy = 60, .damage = {3, 1}},
         {.name = WiezaKamienie, .kind = defence, .price = {50, 40}, .copy = 70, .damage = {8, 3}},
 
-        {.name = AllWalls, .kind = Kind::AllBudowlane, .levels = 1, .generation = {12}},
+        {.name = AllWalls, .kind = Kind::AllBudowlane, .levels = 1, .generation = {20}},
         {.name = Wall_MaleL, .kind = wall, .boxes = 3, .price = {14, 4}, .copy = 20},
         {.name = Armata1, .kind = defence, .price = {70, 50}, .copy = 90, .damage = {10, 3}, .range = {6, 0.25f}},
         {.name = Residents3, .kind = unit, .price = {70, 50}, .copy = 100, .life = {14, 4}, .production = {24, -1.5f},
@@ -198,7 +198,8 @@ BibliotekaZasobow* itemSetLibrary() {
 }
 
 ZasobyCreator* itemSetCreator() {
-    static ZasobyCreator creator{generatedSets()};
+    static ZasobyCreator creator{
+        .ZasobyNaStart = generatedSets(), .IleRodzajowWalls = 5, .IleRodzajowCastleDefense = 3, .IleRodzajowUnitis = 2};
     return &creator;
 }
 

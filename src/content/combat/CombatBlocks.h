@@ -16,4 +16,7 @@ Ref<Node> residentBlock(ItemsName item);
 /// The special block that a power-up puts under the player's finger.
 Ref<Node> powerUpBlock(ItemsName item);
 
+/// The builder himself. He adds wall blocks to the queue while the waves run, and tosses out a spare one now and then.
+Ref<Node> builder();
+
 }  // namespace oakhallow

@@ -33,19 +33,6 @@ SetParamFromStoreItems& addStats(const Walker& walker, ItemsName item) {
     return stats;
 }
 
-/// Adds wall blocks to the queue while the waves run, and tosses out a spare one now and then.
-Ref<Node> builder() {
-    return makeTemplate("Builder", [](Node& root) {
-        constexpr int mostBlocks = 30;
-        const Walker walker = addWalker(root, {.figure = Figure::Builder});
-        walker.tree.root = strollerTree(walker);
-        const float seconds = addStats(walker, Residents2).St->currentProductionTime();
-        root.add<DodajDoGeneratoraRzeczy>().RzeczyDoDodania = {
-            {.ST = storeItem(AllWalls), .TimeToSpawnSet = seconds, .MaxLiczba = mostBlocks}};
-        addGenerator(root, {.product = wallPickUp(true), .seconds = 25, .limit = 4, .oneAtATime = true});
-    });
-}
-
 /// Calls up a swordsman every so often.
 Ref<Node> barracksKeeper() {
     return makeTemplate("BarracksKeeper", [](Node& root) {
@@ -134,6 +121,18 @@ void buildIceBlock(Node& root) {
 }
 
 }  // namespace
+
+Ref<Node> builder() {
+    return makeTemplate("Builder", [](Node& root) {
+        constexpr int mostBlocks = 30;
+        const Walker walker = addWalker(root, {.figure = Figure::Builder});
+        walker.tree.root = strollerTree(walker);
+        const float seconds = addStats(walker, Residents2).St->currentProductionTime();
+        root.add<DodajDoGeneratoraRzeczy>().RzeczyDoDodania = {
+            {.ST = storeItem(AllWalls), .TimeToSpawnSet = seconds, .MaxLiczba = mostBlocks}};
+        addGenerator(root, {.product = wallPickUp(true), .seconds = 25, .limit = 4, .oneAtATime = true});
+    });
+}
 
 Ref<Node> residentBlock(ItemsName item) {
     return makeTemplate(toString(item), [item](Node& root) {

@@ -17,7 +17,7 @@
 namespace oakhallow {
 namespace {
 
-constexpr int attackerLifetime = 240;  // Seconds.
+constexpr int attackerLifetime = 80;  // Seconds.
 
 bool attacks(Role role) { return role == Role::Attacker || role == Role::Flyer || role == Role::Vehicle; }
 
