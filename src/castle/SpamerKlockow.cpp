@@ -28,6 +28,7 @@ namespace {
 
 constexpr float gateInterval = 1.5f;
 constexpr float longestBuildingTime = 120;  ///< Then the waves start, however many blocks are left.
+constexpr float longestLastBlock = 45;  ///< After a win, a block that has found no place by then is let off.
 constexpr int blocksLeftAtWaves = 2;
 constexpr int mostExtras = 999;  ///< Of one item; bounds what a damaged save can ask for.
 
@@ -376,15 +377,24 @@ Routine SpamerKlockow::PodczasGry() {
         co_await seconds(gateInterval);
     }
 
-    while (game().MyGameState() == GameState::Win_WaveCleard && !DachZespamowany) {
-        if (isSteering()) {
-            logInfo("SpamujDach {}", toString(game().MyGameState()));
-            co_await seconds(gateInterval);
-        } else {
-            DachZespamowany = true;
-            SpamujDach();
-        }
+    co_await crownCastle();
+}
+
+Routine SpamerKlockow::crownCastle() {
+    const auto waitsForBlock = [] { return game().MyGameState() == GameState::Win_WaveCleard && isSteering(); };
+    for (float waited = 0; waitsForBlock() && waited < longestLastBlock; waited += gateInterval) {
+        logInfo("SpamujDach {}", toString(game().MyGameState()));
+        co_await seconds(gateInterval);
     }
+    if (game().MyGameState() != GameState::Win_WaveCleard || DachZespamowany) co_return;
+    if (isSteering()) Sterowanie::instance->ZakonczSpamowanie();
+    DachZespamowany = true;
+    SpamujDach();
+
+    co_await seconds(longestLastBlock);
+    if (!waitsForBlock()) co_return;
+    Sterowanie::instance->ZakonczSpamowanie();
+    game().SpamujMonetyIZakonczGre();
 }
 
 }  // namespace oakhallow

@@ -110,6 +110,8 @@ private:
     void popUpInQueue(int slot);
     /// Lets the waves start when it is time, keeps the blocks coming, and hands out the roof after a win.
     Routine PodczasGry();
+    /// Hands out the roof once the last block is placed. A site with no room for either still gets its reward.
+    Routine crownCastle();
 
     OrderedMap<Ref<Node>, StoreItem*> BilbKlocow;  ///< Every item, by its block.
     RoutineHandle StartCoutine;

@@ -1,4 +1,5 @@
-// Lets the bot play a world from the menus, and prints a line for each stage. It takes the driver's options.
+// Lets the bot play a world from the menus, and prints a line for each stage.
+// Usage: oakhallow-balance [--no-upgrades] [--slow] [the driver's options]
 
 #include <cstdlib>
 
@@ -25,9 +26,17 @@ std::string supply() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    constexpr int mostTries = 3;
-    const bool frugal = argc > 1 && std::string_view(argv[1]) == "--no-upgrades";
-    const auto parsed = parseDriveOptions(argc - frugal, argv + frugal);
+    Habits habits;
+    for (; argc > 1; --argc, ++argv) {
+        if (const std::string_view option = argv[1]; option == "--no-upgrades") {
+            habits.shops = false;
+        } else if (option == "--slow") {
+            habits.thinkingTime = slowThinking;
+        } else {
+            break;
+        }
+    }
+    const auto parsed = parseDriveOptions(argc, argv);
     if (const auto* exitCode = std::get_if<ExitCode>(&parsed)) return exitCode->value;
 
     Session session(std::get<DriveOptions>(parsed));
@@ -37,7 +46,7 @@ int main(int argc, char** argv) {
     for (const int world = playerData().PoziomTrudnosci; won && playerData().PoziomTrudnosci == world;) {
         const int stage = playerData().Stage;
         const std::string blocks = supply();
-        const StageResult result = playStage(session, mostTries, !frugal);
+        const StageResult result = playStage(session, habits);
         won = result.won;
         fmt::print("{:5} {:5} {:7.0f} {:10} {:5.0f} {:5}{}\n", stage, won ? std::to_string(result.tries) : "lost",
                    result.seconds, result.boxesLeft, result.kingsHealth * 100, playerData().TotalCoins, blocks);

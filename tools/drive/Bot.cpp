@@ -25,14 +25,12 @@ namespace oakhallow {
 namespace {
 
 // The pace of a practised player, in real seconds and world units.
-constexpr double thinkingTime = 0.5;
 constexpr double betweenTaps = 0.15;
 constexpr float fingerSpeed = 9;
 constexpr double settlingTime = 2.5;
 constexpr float longestLevel = 1200;
 
-/// This many attackers at the walls are worth a power-up.
-constexpr int crowd = 5;
+constexpr int bearableLoss = 10;  ///< Boxes.
 
 bool inLevel() {
     if (!GameMenager::instance) return false;
@@ -41,6 +39,8 @@ bool inLevel() {
 }
 
 Sterowanie& control() { return *Sterowanie::instance; }
+
+bool isPowerUp(const StoreItem* item) { return item && item->JakiRodzaj == StoreItem::Rodzaj::PowerUps; }
 
 /// The attackers on the site, the nearest to its middle first.
 std::vector<Vec2> attackersAtWalls() {
@@ -52,19 +52,24 @@ std::vector<Vec2> attackersAtWalls() {
     return places;
 }
 
+int solidBoxes() {
+    const auto isSolid = [](const Ref<Box>& box) { return box && !box->WnetrzeTlo; };
+    return static_cast<int>(std::ranges::count_if(World::instance->BoxeLista, isSolid));
+}
+
+float kingsHealth() {
+    if (helper().KrolWGrze.empty()) return 0;
+    const Ref<Life_> life = helper().KrolWGrze.front()->get<Life_>();
+    return static_cast<float>(life->Life()) / static_cast<float>(life->LifeMax);
+}
+
 LevelResult takeStock(float start) {
-    LevelResult result{.won = GameMenager::instance->LewelZdobyty, .seconds = Time::realNow() - start};
-    for (const Ref<Box>& box : World::instance->BoxeLista) result.boxesLeft += box && !box->WnetrzeTlo ? 1 : 0;
-    for (const Ref<Node>& king : helper().KrolWGrze) {
-        const Ref<Life_> life = king->get<Life_>();
-        result.kingsHealth = fractionBetween(0, life->LifeMax, life->Life());
-    }
-    return result;
+    return {GameMenager::instance->LewelZdobyty, Time::realNow() - start, solidBoxes(), kingsHealth()};
 }
 
 class Bot {
 public:
-    explicit Bot(Session& session) : session_(session) {}
+    Bot(Session& session, double thinkingTime) : session_(session), thinkingTime_(thinkingTime) {}
 
     /// Plays until the level is left, or for that many seconds.
     LevelResult play(float seconds) {
@@ -76,8 +81,8 @@ public:
                 session_.press("resume");
             } else if (control().isSteering()) {
                 handle(control().Target, control().StoreItemTargetu);
-            } else if (!collectPickUp()) {
-                callPowerUp();
+            } else if (!callPowerUp()) {
+                collectPickUp();
             }
             session_.wait(0.1);
         }
@@ -90,16 +95,17 @@ private:
 
     void handle(Ref<Klocek> block, const StoreItem* item) {
         if (!plan_) plan_.emplace();
-        if (block != current_) failures_ = 0;
-        current_ = block;
-        session_.wait(thinkingTime);
+        if (std::exchange(current_, block) != block) {
+            failures_ = 0;
+            think(block);
+        }
         if (!holds(block)) return;
-        if (item && item->JakiRodzaj == StoreItem::Rodzaj::PowerUps) return aim(block);
+        if (isPowerUp(item)) return aim(block);
 
         const bool guided = TutorialBudowanie::instance && !TutorialBudowanie::instance->KoniecTutoriala;
         const bool guideToCome = control().Tutorial && control().KtoryKlocek == 1 && !TutorialBudowanie::instance;
         const std::vector<Move> moves = guided ? tutorialMoves(*block) : plan_->movesFor(*block, item);
-        if (moves.empty() || (guideToCome && failures_++ < 3)) return idleWith(block);
+        if (moves.empty() || (guideToCome && failures_++ < 10)) return idleWith(block);
 
         // A move that did not work is not tried again at once.
         const Move move = moves[static_cast<std::size_t>(failures_++) % moves.size()];
@@ -108,6 +114,13 @@ private:
         drag(block, {{block->node().position().x, skyline()}, {goal.x, skyline()}, goal});
         session_.waitUntil(settlingTime, [&] { return !holds(block); });
         if (block && block->JuzJestemOsadzony) plan_->notePlaced(move, *block, item);
+    }
+
+    /// Whoever needs more than a glance holds the block up meanwhile.
+    void think(Ref<Klocek> block) {
+        session_.wait(quickThinking);
+        if (thinkingTime_ <= quickThinking || !holds(block) || isPowerUp(control().StoreItemTargetu)) return;
+        drag(block, {{block->node().position().x, skyline()}}, thinkingTime_ - quickThinking);
     }
 
     /// Takes the block back up. The touch also tells a waiting guide to go on.
@@ -150,39 +163,43 @@ private:
         session_.waitUntil(block && block->NieOsadzalny ? 0.1 : settlingTime, [&] { return !holds(block); });
     }
 
-    bool collectPickUp() {
+    void collectPickUp() {
         const Ref<Pool> pool = Pool::named("P");
         for (const Ref<Node>& object : pool ? pool->spawned() : std::vector<Ref<Node>>{}) {
             if (!object->get<PickUp>()) continue;
             session_.tap(onScreen(object->position()));
-            session_.wait(thinkingTime);
-            return true;
+            return session_.wait(thinkingTime_);
         }
-        return false;
     }
 
-    void callPowerUp() {
-        if (countOf(attackersAtWalls()) < crowd) return;
-        for (const auto& button : GameMenager::instance->Ui_KlockiPanelInGame->node().getAllInChildren<ButtonPowerup>()) {
-            if (button->Ile > 0 && session_.press(button->BtnSkr->node().name)) return;
-        }
+    /// Keeps the power-ups for when the castle has begun to give way.
+    bool callPowerUp() {
+        mostBoxes_ = std::max(mostBoxes_, solidBoxes());
+        const bool hardPressed = solidBoxes() < mostBoxes_ - bearableLoss || kingsHealth() < 1;
+        if (!hardPressed || attackersAtWalls().empty()) return false;
+        const Node& panel = GameMenager::instance->Ui_KlockiPanelInGame->node();
+        return std::ranges::any_of(panel.getAllInChildren<ButtonPowerup>(), [this](const auto& button) {
+            return button->Ile > 0 && session_.press(button->BtnSkr->node().name);
+        });
     }
 
     Session& session_;
+ double thinkingTime_;
     std::optional<CastlePlan> plan_;  ///< Made with the first block, when the ruins stand.
     Ref<Klocek> current_;
+    int mostBoxes_ = 0;
     int failures_ = 0;  ///< Tries so far with the current block.
 };
 
 }  // namespace
 
-LevelResult playLevel(Session& session) {
+LevelResult playLevel(Session& session, double thinkingTime) {
     if (!inLevel()) throw std::runtime_error("no level is running");
-    const LevelResult result = Bot(session).play(longestLevel);
+    const LevelResult result = Bot(session, thinkingTime).play(longestLevel);
     if (!session.ended() && inLevel()) throw std::runtime_error("the level does not end");
     return result;
 }
 
-void playAWhile(Session& session, float seconds) { Bot(session).play(seconds); }
+void playAWhile(Session& session, float seconds) { Bot(session, quickThinking).play(seconds); }
 
 }  // namespace oakhallow

@@ -4,6 +4,10 @@ namespace oakhallow {
 
 class Session;
 
+// The seconds for which a practised player and a beginner look at a new block.
+constexpr double quickThinking = 0.5;
+constexpr double slowThinking = 3;
+
 /// How things stood when the fight ended.
 struct LevelResult {
     bool won = false;
@@ -14,7 +18,7 @@ struct LevelResult {
 
 /// Plays the running level until it is left. It reads the game's state, but acts only through touches.
 /// Throws when no level is running, or when the level does not end.
-LevelResult playLevel(Session& session);
+LevelResult playLevel(Session& session, double thinkingTime = quickThinking);
 
 /// The same for about that many seconds at most. Outside a level it does nothing.
 void playAWhile(Session& session, float seconds);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "castle/SpamerKlockow.h"
+#include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "drive/Bot.h"
 #include "drive/Session.h"
@@ -38,7 +39,8 @@ const char* pageOf(const StoreItem& item) {
     switch (item.JakiRodzaj) {
         case StoreItem::Rodzaj::MatBudowlane: return "walls";
         case StoreItem::Rodzaj::CastleDefence: return "defences";
-        default: return "units";
+        case StoreItem::Rodzaj::PowerUps: return "power-ups";
+ default: return "units";
     }
 }
 
@@ -48,13 +50,45 @@ std::string buttonOf(const StoreItem& item) {
     return name;
 }
 
+/// Opens the item in the store and presses those of the buttons that are there.
+void pressInStore(Session& session, const StoreItem& item, const std::vector<std::string>& buttons) {
+    constexpr double patience = 2;  // Longer than a production takes.
+    session.press(pageOf(item));
+    session.wait(glance);
+    session.press(buttonOf(item));
+    for (const std::string& button : buttons) {
+        session.wait(glance);
+        if (session.waitUntil(patience, [&] { return canPress(button); })) session.press(button);
+    }
+    session.wait(glance);
+}
+
+/// An upgrade of a wall strengthens a single box, and so seems dearer than its price.
+int feltPrice(const StoreItem* item) {
+    constexpr int wallFactor = 4;
+    return item->CenaWCoins * (item->JakiRodzaj == StoreItem::Rodzaj::MatBudowlane ? wallFactor : 1);
+}
+
 bool upgrade(Session& session, const StoreItem& item) {
     const int before = item.PoziomUpgradu;
-    for (const std::string& button : {std::string(pageOf(item)), buttonOf(item), std::string("upgrade")}) {
-        session.press(button);
-        session.wait(glance);
-    }
+    pressInStore(session, item, {"upgrade"});
     return item.PoziomUpgradu > before;
+}
+
+/// Brings what the chests gave into the level, buys power-ups with the gems, and more bowmen with the coins.
+void reinforce(Session& session) {
+    constexpr int mostOfAKind = 2;
+    for (const StoreItem* item : helper().AllStoreItems) {
+        for (int copy = 0; copy < mostOfAKind && item->IsUnlocked; ++copy) {
+            if (item->JakiRodzaj == StoreItem::Rodzaj::PowerUps) {
+                if (playerData().TotalGems >= item->buyNowPrice()) pressInStore(session, *item, {"buy"});
+            } else if (item->IleTegoMam > 0 && item->JakiRodzaj != StoreItem::Rodzaj::MatBudowlane) {
+                pressInStore(session, *item, {"use"});
+            } else if (item->itemName == ItemsName::Units2 && playerData().TotalCoins >= item->CenaZaBuyExtra) {
+                pressInStore(session, *item, {"produce", "collect", "use"});
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -78,24 +112,25 @@ void buyUpgrades(Session& session) {
     while (true) {
         std::erase_if(wanted, [](const StoreItem* item) { return item->PoziomUpgradu >= item->MaxPozioUpgradu || !item->canPayForUpgrade(); });
         if (wanted.empty()) return;
-        const auto cheapest = std::ranges::min_element(wanted, {}, &StoreItem::CenaWCoins);
+        const auto cheapest = std::ranges::min_element(wanted, {}, feltPrice);
         if (!upgrade(session, **cheapest)) wanted.erase(cheapest);
     }
 }
 
-StageResult playStage(Session& session, int mostTries, bool upgrading) {
+StageResult playStage(Session& session, const Habits& habits) {
     auto goToMap = [&] {
         if (!returnToMap(session)) throw std::runtime_error("found no way back to the map");
     };
     StageResult result;
     goToMap();
-    while (!result.won && result.tries < mostTries) {
-        if (upgrading) {
+    while (!result.won && result.tries < habits.mostTries) {
+        if (habits.shops) {
+ if (result.tries > 0) reinforce(session);
             buyUpgrades(session);
             goToMap();
         }
         session.press("start");
-        result = {playLevel(session), result.tries + 1};
+        result = {playLevel(session, habits.thinkingTime), result.tries + 1};
         goToMap();
     }
     return result;

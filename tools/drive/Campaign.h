@@ -18,7 +18,13 @@ struct StageResult : LevelResult {
     int tries = 0;
 };
 
+struct Habits {
+    bool shops = true;  ///< Buys upgrades, and reinforcements after a loss.
+    double thinkingTime = quickThinking;
+    int mostTries = 3;
+};
+
 /// Lets the bot try the current stage from the map, by touch alone, and returns to the map.
-StageResult playStage(Session& session, int mostTries, bool upgrading);
+StageResult playStage(Session& session, const Habits& habits = {});
 
 }  // namespace oakhallow

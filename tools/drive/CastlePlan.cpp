@@ -82,6 +82,32 @@ bool canSee(Square eye, Square target, const Shape& alsoInTheWay) {
     return true;
 }
 
+/// The free squares that would be shut off from the open air with these filled in.
+Shape shutOffBy(const Shape& filled) {
+    std::vector<bool> reached(static_cast<std::size_t>(rows() * columns()));
+    const auto isNewAndFree = [&](Square square) {
+        return cellAt(square) && !reached[square.y * columns() + square.x] && !isHeld(square) && !contains(filled, square);
+    };
+    Shape waiting;
+    for (int row = 1; row < rows(); ++row) waiting.insert(waiting.end(), {{0, row}, {columns() - 1, row}});
+    for (int column = 0; column < columns(); ++column) waiting.emplace_back(column, rows() - 1);
+    while (!waiting.empty()) {
+        const Square square = waiting.back();
+        waiting.pop_back();
+        if (!isNewAndFree(square)) continue;
+        reached[square.y * columns() + square.x] = true;
+        for (const Vec2 way : neighbourDirections) waiting.push_back(square + Square(way));
+    }
+
+    Shape shutOff;
+    for (int row = 1; row < rows(); ++row) {
+        for (int column = 0; column < columns(); ++column) {
+            if (isNewAndFree({column, row})) shutOff.emplace_back(column, row);
+        }
+    }
+    return shutOff;
+}
+
 /// The square that a window on a block's last box looks out on.
 Square frontOf(const Shape& squares) { return squares.back() + (squares.back() - squares.front()); }
 
@@ -124,8 +150,8 @@ CastlePlan::Job CastlePlan::jobOf(const StoreItem* item) {
 
 std::vector<Move> CastlePlan::movesFor(const Klocek& block, const StoreItem* item) const {
     const Job job = jobOf(item);
-    std::vector<Move> moves;
-    for (int taps = 0; taps < (block.NieObracaj ? 1 : 4); ++taps) {
+    const Shape keptClear = linesOfFire();
+ std::vector<Move> moves; for (int taps = 0; taps < (block.NieObracaj ? 1 : 4); ++taps) {
         const Shape shape = shapeOf(block, taps);
         for (int column = 0; column < columns(); ++column) {
             const Square pivot = landing(shape, column);
@@ -133,7 +159,7 @@ std::vector<Move> CastlePlan::movesFor(const Klocek& block, const StoreItem* ite
             if (!canSettle(squares)) continue;
             // The tar window starts out pouring to the left.
             const bool mirror = item && item->itemName == ItemsName::CastleDefence2 && sideOf(pivot) == 1;
-            moves.push_back({mirror ? 1 : taps, pivot, worth(job, squares) - 0.01f * static_cast<float>(taps)});
+            moves.push_back({mirror ? 1 : taps, pivot, worth(job, squares, keptClear) - 0.01f * static_cast<float>(taps)});
         }
     }
     std::ranges::stable_sort(moves, std::greater{}, &Move::worth);
@@ -143,16 +169,29 @@ std::vector<Move> CastlePlan::movesFor(const Klocek& block, const StoreItem* ite
 void CastlePlan::notePlaced(const Move& move, Klocek& block, const StoreItem* item) {
     const Job job = jobOf(item);
     if (job == Job::Wall || job == Job::Civilian) return;
-    ++posted_[sideOf(move.pivot)];
+    ++posted_[job == Job::Window || job == Job::Shooter][sideOf(move.pivot)];
     if (block.UsunGdyOsadzony) return;
-    const Shape squares = movedTo(shapeOf(block, 0), move.pivot);
-    if (job == Job::Shooter) {
-        for (const Square square : squares) clear_.emplace_back(block, square + up);
-    } else if (job == Job::Window) {
-        clear_.emplace_back(block, frontOf(squares));
-    } else {
-        for (const Square square : squares) clear_.emplace_back(block, square + Square{sideOf(square) * 2 - 1, 0});
+    const Ref<Box> mount = block.livingBoxes().back();
+    posts_.push_back({mount, job == Job::Shooter ? up : Square{0, 0}, job != Job::Outwork});
+}
+
+CastlePlan::Shape CastlePlan::linesOfFire() const {
+    Shape squares;
+    auto keepClear = [&](Square eye, int length) {
+        for (int step = 0; step <= length; ++step) {
+            const Square ahead = eye + Square{step * outward(eye), 0};
+            squares.push_back(ahead);
+            if (step > 0) squares.push_back(ahead - up);
+            if (step > 1) squares.push_back(ahead - 2 * up);
+        }
+    };
+    for (const Post& post : posts_) {
+        if (post.box) keepClear(squareAt(post.box->node().position()) + post.eye, post.shoots ? 4 : 1);
     }
+    for (const Ref<Node>& unit : helper().PlayerTargets) {
+        if (unit && !inKeep(squareAt(unit->position()))) keepClear(squareAt(unit->position()), 1);
+    }
+    return squares;
 }
 
 int CastlePlan::boxesOnFlank(int side) const {
@@ -164,43 +203,54 @@ int CastlePlan::boxesOnFlank(int side) const {
     return boxes;
 }
 
-float CastlePlan::worth(Job job, const Shape& squares) const {
+float CastlePlan::worth(Job job, const Shape& squares, const Shape& keptClear) const {
     const Square foot = squares.front();
-    if (job == Job::Civilian) return inKeep(foot) ? 10 : static_cast<float>(foot.y - 2 * outwards(foot));
+    if (job == Job::Civilian) return inKeep(foot) ? 10 : static_cast<float>(-foot.y - 8 * outwards(foot));
 
     float harm = 0;
     for (const Square square : squares) {
         if (inKeep(square)) harm += forbidden;
-        for (const auto& [owner, kept] : clear_) {
-            if (kept == square && owner && !owner->livingBoxes().empty()) harm += forbidden / 5;
-        }
+        if (job != Job::Soldier && contains(keptClear, square)) harm += forbidden / 8;
     }
-    const auto lopsided = static_cast<float>(posted_[sideOf(foot)] - posted_[1 - sideOf(foot)]);
+    const auto& posted = posted_[job == Job::Window || job == Job::Shooter];
+    const auto lopsided = static_cast<float>(posted[sideOf(foot)] - posted[1 - sideOf(foot)]);
     switch (job) {
         case Job::Wall: return harm + worthAsMasonry(squares);
-        case Job::Window: return harm + view(frontOf(squares), squares) - 2 * lopsided;
-        case Job::Shooter: return harm + view(squares.back() + up, squares) - 2 * lopsided;
+        case Job::Window: return harm + view(frontOf(squares), squares) - 5 * lopsided;
+        case Job::Shooter: return harm + view(squares.back() + up, squares) - 5 * lopsided;
         case Job::Outwork:
-        case Job::Soldier: return harm + worthInFront(foot) - 2 * lopsided;
-        default: return harm + static_cast<float>(foot.y - std::abs(2 * foot.x - left_ - right_));
+        case Job::Soldier: return harm + worthInFront(foot) - 4 * lopsided;
+        default: return static_cast<float>(2 * foot.y - std::abs(2 * foot.x - left_ - right_));
     }
 }
 
 float CastlePlan::worthAsMasonry(const Shape& squares) const {
+    constexpr int flankWidth = 2;
+    constexpr int hallHeight = 2;
     const int surplus = boxesOnFlank(0) - boxesOnFlank(1);
+    const int hallCeiling = ceiling_ + hallHeight + 1;
+    const bool hallFits = hallCeiling < rows() - 2;
     float total = 0;
+    for (const Square square : shutOffBy(squares)) total += inKeep(square) ? 8.f : outwards(square) == 0 ? 3.f : 0.f;
     for (const Square square : squares) {
         const auto height = static_cast<float>(square.y);
-        const int gapBelow = contains(squares, square - up) ? 0 : square.y - heightOf(square.x);
+        const int floor = heightOf(square.x);
+        const int gapBelow = contains(squares, square - up) ? 0 : square.y - floor;
+        if (square.y >= rows() - 2) total -= 10;  // The roof goes there.
         if (square.x > left_ && square.x < right_) {
-            const bool closesKeep = gapBelow > 0 && heightOf(square.x) < ceiling_;
-            total += closesKeep ? 24 - 5 * static_cast<float>(square.y - ceiling_) : 7 - height;
+            if (gapBelow > 0 && floor < ceiling_) {
+                total += 24 - 5 * static_cast<float>(square.y - ceiling_);
+            } else if (hallFits && square.y > ceiling_ && square.y < hallCeiling) {
+                total -= 4;
+            } else {
+                total += (gapBelow > 0 && square.y >= hallCeiling ? 14 : 7) - height;
+            }
             continue;
         }
-        const bool raisesWall = outwards(square) == 0 && square.y < ceiling_;
-        total += (raisesWall ? 20 : 11) - height - 1.2f * static_cast<float>(outwards(square));
-        total -=
-            2 * static_cast<float>(gapBelow) + 0.25f * static_cast<float>(sideOf(square) == 0 ? surplus : -surplus);
+        const int distance = outwards(square);
+        if (distance == 0) total += square.y < ceiling_ ? 9 : 2;
+        total += 11 - height - static_cast<float>(distance + 8 * std::max(distance - flankWidth, 0));
+        total -= 2 * static_cast<float>(gapBelow) + 0.25f * static_cast<float>(sideOf(square) == 0 ? surplus : -surplus);
     }
     return total;
 }
@@ -211,7 +261,7 @@ float CastlePlan::view(Square eye, const Shape& ownSquares) const {
     for (int column = eye.x - reach; column <= eye.x + reach; ++column) {
         const Square target{column, 1};
         if (outwards(target) == 0 || !canSee(eye, target, ownSquares)) continue;
-        const bool atWall = isHeld(target + Square{1 - 2 * sideOf(target), 0});
+        const bool atWall = isHeld(target + Square{-outward(target), 0});
         seen += atWall ? 3 : 1;
     }
     // Down on the ground it is the first thing that the attackers break.
@@ -219,8 +269,7 @@ float CastlePlan::view(Square eye, const Shape& ownSquares) const {
 }
 
 float CastlePlan::worthInFront(Square square) const {
-    const int outward = 2 * sideOf(square) - 1;
-    for (int column = square.x + outward; column >= 0 && column < columns(); column += outward) {
+    for (int column = square.x; column >= 0 && column < columns(); column += outward(square)) {
         if (isHeld({column, square.y})) return -20;
     }
     return outwards(square) == 0 ? -10 : -static_cast<float>(outwards(square) + 2 * square.y);

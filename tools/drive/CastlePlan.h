@@ -8,6 +8,7 @@
 
 namespace oakhallow {
 
+class Box;
 class Klocek;
 class StoreItem;
 
@@ -21,7 +22,7 @@ struct Move {
     float worth = 0;
 };
 
-/// The bot's idea of a castle: a closed keep around the king, thick flanks on both sides of it, guns where they see
+/// The bot's idea of a castle: a closed keep around the king, a hall above it, thick flanks, guns where they see
 /// the field, and soldiers in front of the walls.
 class CastlePlan {
 public:
@@ -39,14 +40,26 @@ private:
     enum class Job { Wall, Window, Shooter, Outwork, Soldier, Civilian, Roof };
     using Shape = std::vector<Square>;
 
+    /// A defence, for as long as its box stands.
+    struct Post {
+        Ref<Box> box;
+        Square eye;  ///< Seen from the box.
+        bool shoots;
+    };
+
     static Job jobOf(const StoreItem* item);
     int sideOf(Square square) const { return 2 * square.x < left_ + right_ ? 0 : 1; }
+    /// The way from the keep to the attackers of that side.
+    int outward(Square square) const { return 2 * sideOf(square) - 1; }
     bool inKeep(Square square) const { return square.x > left_ && square.x < right_ && square.y < ceiling_; }
     /// How many columns lie between the square and the keep's wall; 0 over the keep.
     int outwards(Square square) const { return std::max({left_ - square.x, square.x - right_, 0}); }
     int boxesOnFlank(int side) const;
 
-    float worth(Job job, const Shape& squares) const;
+    /// The squares that the defenders stand in and shoot through.
+    Shape linesOfFire() const;
+
+    float worth(Job job, const Shape& squares, const Shape& keptClear) const;
     float worthAsMasonry(const Shape& squares) const;
     /// How much of the ground in front of the walls can be seen from there.
     float view(Square eye, const Shape& ownSquares) const;
@@ -55,8 +68,9 @@ private:
 
     int left_ = 0, right_ = 0;                           ///< The columns of the keep's walls.
     int ceiling_ = 0;                                    ///< The row that closes it.
-    std::array<int, 2> posted_{};                        ///< Defenders on the left and on the right.
-    std::vector<std::pair<Ref<Klocek>, Square>> clear_;  ///< Squares to leave free while a block stands.
+    /// How many defenders of each sort, hand to hand or shooting, were put on the left and on the right.
+    std::array<std::array<int, 2>, 2> posted_{};
+    std::vector<Post> posts_;
 };
 
 /// The moves that cover the tutorial's squares; none while it shows none.

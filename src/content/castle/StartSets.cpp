@@ -5,6 +5,7 @@
 #include "content/combat/CombatBlocks.h"
 #include "content/effects/Effects.h"
 #include "content/rooms/Rooms.h"
+#include "content/units/Fighters.h"
 #include "effects/Background.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
@@ -13,7 +14,7 @@ namespace oakhallow {
 
 namespace {
 
-/// Rows from the top: `K` is the king, `B` his builder, `T` the treasure, `.` nothing, and the letters of `materials`
+/// Rows from the top: `K` is the king, `B` his builder, `G` his guard, `T` the treasure, `.` nothing, and the letters of `materials`
 /// are boxes.
 /// The margins keep a set away from the site's edges, where no room can be closed.
 using Layout = std::vector<std::string>;
@@ -26,7 +27,7 @@ const OrderedMap<char, RodzajMaterialu> materials{
 };
 
 void addPiece(Node& set, char piece, Vec2 position) {
-    static const OrderedMap<char, Ref<Node> (*)()> household{{'K', king}, {'B', builder}, {'T', treasure}};
+    static const OrderedMap<char, Ref<Node> (*)()> household{{'K', king}, {'B', builder}, {'G', [] { return fighter(ItemsName::Units1); }}, {'T', treasure}};
     if (household.contains(piece)) {
         instantiate(household.at(piece)(), set)->setLocalPosition(position);
     } else if (piece != '.') {
@@ -84,7 +85,7 @@ Ref<Part> tutorialStartSet() {
     // Three cells narrower than the site, which leaves it a single column to start in.
     // clang-format off
     return startSet("Tutorial ruin", {".....s..........",
-                                      ".....b.K.T.b...."});
+                                      ".....b.KGT.b...."});
     // clang-format on
 }
 

@@ -124,13 +124,13 @@ void buildIceBlock(Node& root) {
 
 Ref<Node> builder() {
     return makeTemplate("Builder", [](Node& root) {
-        constexpr int mostBlocks = 30;
+        constexpr int mostBlocks = 6;
         const Walker walker = addWalker(root, {.figure = Figure::Builder});
         walker.tree.root = strollerTree(walker);
         const float seconds = addStats(walker, Residents2).St->currentProductionTime();
         root.add<DodajDoGeneratoraRzeczy>().RzeczyDoDodania = {
             {.ST = storeItem(AllWalls), .TimeToSpawnSet = seconds, .MaxLiczba = mostBlocks}};
-        addGenerator(root, {.product = wallPickUp(true), .seconds = 25, .limit = 4, .oneAtATime = true});
+        addGenerator(root, {.product = wallPickUp(true), .seconds = 35, .limit = 2, .oneAtATime = true});
     });
 }
 

@@ -93,9 +93,9 @@ Node& swoopingDragon(Walker& walker, const Kind& kind) {
 // clang-format off
 constexpr Kind kinds[] = {
     // name            figure                 trade           life damage cost most first spacing coins speed  reach pause
-    {Name::Rycerz,     Figure::Knight,        footSoldier,      5,   1,    4,  60,  3,    1.2f,   1,    0.7f,  0.45f},
-    {Name::RycerzMini, Figure::Thief,         thief,            3,   1,    3,  60,  2,    0.9f,   1,    1.3f,  0.4f},
-    {Name::Wlucznik,   Figure::Spearman,      footSoldier,      7,   2,    6,  40,  2,    1.3f,   2,    0.65f, 0.8f},
+    {Name::Rycerz,     Figure::Knight,        footSoldier,      5,   1,    4,  40,  3,    0.8f,   1,    0.7f,  0.45f},
+    {Name::RycerzMini, Figure::Thief,         thief,            3,   1,    3,  40,  2,    0.6f,   1,    1.3f,  0.4f},
+    {Name::Wlucznik,   Figure::Spearman,      footSoldier,      7,   2,    6,  30,  2,    1.0f,   2,    0.65f, 0.8f},
     {Name::Lucznik,    Figure::Archer,        archer,           4,   1,    6,  12,  2,    1.5f,   2,    0.7f,  4.0f, 1.8f},
     {Name::Drabiniarz, Figure::LadderCarrier, ladderPlanter,   10,   2,    8,   4,  1,    2.5f,   3,    0.9f,  0.45f},
     {Name::Katapulta1, Figure::Catapult,      catapult,        22,   6,   20,   3,  1,    5.0f,   6,    0.5f,  6.0f, 3.0f},
@@ -104,13 +104,17 @@ constexpr Kind kinds[] = {
     {Name::Armata1,    Figure::Cannon,        cannon,          30,  10,   28,   3,  1,    5.0f,   8,    0.5f,  5.0f, 3.0f},
     {Name::RycBig2,    Figure::AxeKnight,     ladderBearer,    40,   8,   22,  10,  2,    2.8f,   6,    0.6f,  0.6f},
     {Name::Machina1,   Figure::WarWagon,      wagon,           70,  16,   45,   2,  1,    7.0f,  12,    0.7f,  1.2f},
-    {Name::Smok2,      Figure::RedDragon,     swoopingDragon,  55,   9,   45,   4,  1,    4.0f,  12,    1.3f,  4.0f, 1.5f},
+    {Name::Smok2,      Figure::RedDragon,     swoopingDragon,  55,   9,   45,   3,  1,    4.0f,  12,    1.3f,  4.0f, 1.5f},
     {Name::RycBig3,    Figure::BlackKnight,   footSoldier,     80,  15,   40,   8,  1,    3.5f,  10,    0.5f,  0.7f},
 };
 // clang-format on
 
-/// A stage's budget; each of its three waves may spend half. It climbs by about 6 a stage, and jumps every tenth.
-DifficultyController budgetCurve{.difficultyCurves = {Curve{{0, 3}, {1, 10}}}, .Mnoznik = 9, .CoIleLeweli = 10};
+/// A stage's budget; each of its three waves may spend half. There is a curve for every ten stages, which starts
+/// where the one before ended. The first is gentle, while the player has wooden walls and little else.
+DifficultyController budgetCurve{.difficultyCurves = {Curve{{0, 2}, {1, 11}}, Curve{{0, 1}, {1, 16}}, Curve{{0, 0}, {1, 17}},
+                                                      Curve{{0, 0}, {1, 17}}, Curve{{0, 0}, {1, 17}}},
+                                 .Mnoznik = 10,
+                                 .CoIleLeweli = 10};
 
 Role roleOf(const Kind& kind) {
     if (kind.trade == wagon) return Role::Vehicle;
