@@ -113,7 +113,7 @@ private:
         const Vec2 goal = CastlePlan::centreOf(move.pivot);
         drag(block, {{block->node().position().x, skyline()}, {goal.x, skyline()}, goal});
         session_.waitUntil(settlingTime, [&] { return !holds(block); });
-        if (block && block->JuzJestemOsadzony) plan_->notePlaced(move, *block, item);
+        if (!holds(block)) plan_->notePlaced(move, block, item);
     }
 
     /// Whoever needs more than a glance holds the block up meanwhile.

@@ -166,12 +166,12 @@ std::vector<Move> CastlePlan::movesFor(const Klocek& block, const StoreItem* ite
     return moves;
 }
 
-void CastlePlan::notePlaced(const Move& move, Klocek& block, const StoreItem* item) {
+void CastlePlan::notePlaced(const Move& move, Ref<Klocek> block, const StoreItem* item) {
     const Job job = jobOf(item);
     if (job == Job::Wall || job == Job::Civilian) return;
     ++posted_[job == Job::Window || job == Job::Shooter][sideOf(move.pivot)];
-    if (block.UsunGdyOsadzony) return;
-    const Ref<Box> mount = block.livingBoxes().back();
+    if (!block || block->livingBoxes().empty()) return;
+ const Ref<Box> mount = block->livingBoxes().back();
     posts_.push_back({mount, job == Job::Shooter ? up : Square{0, 0}, job != Job::Outwork});
 }
 

@@ -31,8 +31,8 @@ public:
 
     /// Every way of dropping the block that lets it settle, best first. `item` is null for the roof.
     std::vector<Move> movesFor(const Klocek& block, const StoreItem* item) const;
-    /// Remembers what a placed block needs kept clear, and which side it strengthened.
-    void notePlaced(const Move& move, Klocek& block, const StoreItem* item);
+    /// Remembers what a placed block needs kept clear, and which side it strengthened. A unit's block is gone by then.
+    void notePlaced(const Move& move, Ref<Klocek> block, const StoreItem* item);
 
     static Vec2 centreOf(Square square);
 

@@ -29,7 +29,7 @@ constexpr Fighter fighters[] = {
     {.item = ItemsName::Units2, .name = "Bowman", .figure = Figure::Bowman},
     {.item = ItemsName::Units3, .name = "Champion", .figure = Figure::Champion, .runSpeed = 1.1f, .reach = 0.65f},
 };
-constexpr float guardSight = 5;
+constexpr float guardSight = 4.25f;
 constexpr float bowmanPause = 0.5f;
 
 const Fighter& fighterOf(ItemsName item) {

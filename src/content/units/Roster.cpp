@@ -95,16 +95,16 @@ constexpr Kind kinds[] = {
     // name            figure                 trade           life damage cost most first spacing coins speed  reach pause
     {Name::Rycerz,     Figure::Knight,        footSoldier,      5,   1,    4,  40,  3,    0.8f,   1,    0.7f,  0.45f},
     {Name::RycerzMini, Figure::Thief,         thief,            3,   1,    3,  40,  2,    0.6f,   1,    1.3f,  0.4f},
-    {Name::Wlucznik,   Figure::Spearman,      footSoldier,      7,   2,    6,  30,  2,    1.0f,   2,    0.65f, 0.8f},
+    {Name::Wlucznik,   Figure::Spearman,      footSoldier,      6,   2,    6,  30,  2,    1.0f,   2,    0.65f, 0.8f},
     {Name::Lucznik,    Figure::Archer,        archer,           4,   1,    6,  12,  2,    1.5f,   2,    0.7f,  4.0f, 1.8f},
     {Name::Drabiniarz, Figure::LadderCarrier, ladderPlanter,   10,   2,    8,   4,  1,    2.5f,   3,    0.9f,  0.45f},
-    {Name::Katapulta1, Figure::Catapult,      catapult,        22,   6,   20,   3,  1,    5.0f,   6,    0.5f,  6.0f, 3.0f},
-    {Name::RycBig,     Figure::MaceKnight,    footSoldier,     24,   5,   14,  16,  2,    2.2f,   4,    0.55f, 0.6f},
-    {Name::Smok1,      Figure::GreenDragon,   hoveringDragon,  14,   3,   16,   8,  1,    2.5f,   5,    1.0f,  4.5f, 2.0f},
-    {Name::Armata1,    Figure::Cannon,        cannon,          30,  10,   28,   3,  1,    5.0f,   8,    0.5f,  5.0f, 3.0f},
-    {Name::RycBig2,    Figure::AxeKnight,     ladderBearer,    40,   8,   22,  10,  2,    2.8f,   6,    0.6f,  0.6f},
+    {Name::Katapulta1, Figure::Catapult,      catapult,        18,   5,   20,   2,  1,    5.0f,   6,    0.5f,  5.0f, 3.0f},
+    {Name::RycBig,     Figure::MaceKnight,    footSoldier,     32,   5,   14,  16,  2,    2.2f,   4,    0.55f, 0.6f},
+    {Name::Smok1,      Figure::GreenDragon,   hoveringDragon,  16,   3,   16,   8,  1,    2.5f,   5,    1.0f,  4.5f, 2.0f},
+    {Name::Armata1,    Figure::Cannon,        cannon,          30,   9,   28,   2,  1,    5.0f,   8,    0.5f,  4.5f, 3.0f},
+    {Name::RycBig2,    Figure::AxeKnight,     ladderBearer,    50,   8,   22,  10,  2,    2.8f,   6,    0.6f,  0.6f},
     {Name::Machina1,   Figure::WarWagon,      wagon,           70,  16,   45,   2,  1,    7.0f,  12,    0.7f,  1.2f},
-    {Name::Smok2,      Figure::RedDragon,     swoopingDragon,  55,   9,   45,   3,  1,    4.0f,  12,    1.3f,  4.0f, 1.5f},
+    {Name::Smok2,      Figure::RedDragon,     swoopingDragon,  42,   6,   45,   3,  1,    4.0f,  12,    1.3f,  4.0f, 1.5f},
     {Name::RycBig3,    Figure::BlackKnight,   footSoldier,     80,  15,   40,   8,  1,    3.5f,  10,    0.5f,  0.7f},
 };
 // clang-format on

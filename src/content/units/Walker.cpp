@@ -17,7 +17,7 @@
 namespace oakhallow {
 namespace {
 
-constexpr int attackerLifetime = 80;  // Seconds.
+constexpr int attackerLifetime = 70;  // Seconds.
 
 bool attacks(Role role) { return role == Role::Attacker || role == Role::Flyer || role == Role::Vehicle; }
 

@@ -1,0 +1,110 @@
+#include "drive/Campaign.h"
+
+#include "castle/SpamerKlockow.h"
+#include "castle/Sterowanie.h"
+#include "data/DataCr.h"
+#include "flow/GameMenager.h"
+#include "support/Play.h"
+#include "ui/CastlePicture.h"
+#include "ui/UI_Level_Cell.h"
+
+namespace oakhallow {
+namespace {
+
+class Campaign : public Play {
+protected:
+    static GameMenager& game() { return *GameMenager::instance; }
+
+    /// Plays on from the current stage, until the world is won or a stage is not.
+    std::vector<StageResult> playWorld(const Habits& habits) {
+        std::vector<StageResult> results;
+        do {
+            results.push_back(playStage(*session, habits));
+        } while (results.back().won && playerData().PoziomTrudnosci == 1);
+        return results;
+    }
+
+    bool islandShowsItsCastle(int stage) {
+        return waitUntil(3, [stage] {
+            return std::ranges::any_of(sceneRoot().getAllInChildren<UI_Level_Cell>(), [stage](const auto& island) {
+                const LoadZamekImage& picture = *island->loadZamekImageSkr;
+return island->JakimLevelemJestem == stage && island->ZamekZdoybty->isActive() && picture.KtoryLewelWczytany == stage && picture.image->sprite != picture.OryginalImage;
+            });
+        });
+    }
+};
+using LongCampaign = Campaign;
+
+TEST_F(Campaign, TheFirstFiveLevelsAreWonAtTheFirstTryAndFoundAgainAfterARestart) {
+    launch();
+    for (int stage = 1; stage <= 5; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(playStage(*session, {.mostTries = 1}).won);
+        EXPECT_EQ(playerData().Stage, stage + 1);
+        EXPECT_TRUE(islandShowsItsCastle(stage));
+    }
+    const PlayerData before = playerData();
+    EXPECT_GT(before.IntDict.valueOr("Wall1_Upgrade"), 0);
+    EXPECT_FALSE(before.ListaKsiezniczek.empty()) << "closed rooms bring princesses";
+
+    launch();
+    EXPECT_EQ(playerData().Stage, 6);
+    EXPECT_EQ(playerData().TotalCoins, before.TotalCoins);
+    EXPECT_EQ(playerData().TotalGems, before.TotalGems);
+    EXPECT_EQ(playerData().ListaKsiezniczek.size(), before.ListaKsiezniczek.size());
+    EXPECT_EQ(playerData().IntDict.valueOr("Wall1_Upgrade"), before.IntDict.valueOr("Wall1_Upgrade"));
+    EXPECT_TRUE(islandShowsItsCastle(5));
+}
+
+TEST_F(Campaign, ASlowPlayerOnAnUprightScreenWinsTheFirstLevels) {
+    options.width = 540;
+    options.height = 1200;
+    launch();
+    for (int stage = 1; stage <= 2; ++stage) {
+        ASSERT_TRUE(playStage(*session, {.thinkingTime = slowThinking, .mostTries = 1}).won) << stage;
+    }
+}
+
+TEST_F(Campaign, DoingNothingLoses) {
+    for (const int stage : {2, 3, 7}) {
+        launch([stage](PlayerData& record) { record.Stage = stage; });
+        ASSERT_TRUE(returnToMap(*session));
+        press("start");
+        ASSERT_TRUE(waitUntil(400, [] { return game().MyGameState() != GameState::Game; })) << stage;
+        EXPECT_EQ(game().MyGameState(), GameState::KingIsKilld_FnishGame) << stage;
+    }
+}
+
+TEST_F(Campaign, AWonLevelEndsEvenIfNeitherTheLastBlockNorTheRoofFindsAPlace) {
+    startLevel(2);
+    ASSERT_TRUE(waitUntil(15, [] { return SpamerKlockow::instance->Timer > 0; }));
+    const int coins = playerData().TotalCoins;
+    game().GameWin();
+    run("down 640 300");  // A block is not placed while it is held.
+    EXPECT_TRUE(waitUntil(60, [] { return Sterowanie::instance->OstatniKlocek; }));
+    EXPECT_TRUE(waitUntil(60, [] { return game().MyGameState() != GameState::Win_WaveCleard; }));
+    EXPECT_GT(playerData().TotalCoins, coins) << "the castle has paid";
+}
+
+TEST_F(LongCampaign, TheWorldIsWonWithWhatItPays) {
+    launch();
+    const std::vector<StageResult> results = playWorld({});
+    ASSERT_EQ(playerData().PoziomTrudnosci, 2) << "three tries did not win stage " << results.size();
+    EXPECT_EQ(playerData().Stage, 1);
+
+    // A siege now and then drags on, until its last attackers die of age.
+    const auto drawnOut = [](const StageResult& result) { return result.seconds > 300; };
+    EXPECT_LE(std::ranges::count_if(results, drawnOut), 3);
+    for (int stage = 1; const StageResult& result : results) {
+        EXPECT_THAT(result.seconds, testing::AllOf(testing::Gt(70), testing::Lt(420))) << stage++;
+    }
+}
+
+TEST_F(LongCampaign, WithoutUpgradesItIsNot) {
+    launch();
+    const std::vector<StageResult> results = playWorld({.shops = false});
+    EXPECT_FALSE(results.back().won);
+}
+
+}  // namespace
+}  // namespace oakhallow
