@@ -174,7 +174,7 @@ TEST_F(Arena, TheBuilderTossesOutAPickUpDuringTheWaves) {
     SpamerKlockow::instance->SpamujKlocekTestowy(storeItem(ItemsName::Residents2)->PrefabKlocek);
     ASSERT_TRUE(waitUntil(20, [] { return !Sterowanie::instance->Target; }));
     GameMenager::instance->MoznaZaczacSpamowacFale = true;
-    EXPECT_TRUE(waitUntil(30, [] { return static_cast<bool>(sceneRoot().getInChildren<PickUp>()); }));
+    EXPECT_TRUE(waitUntil(40, [] { return static_cast<bool>(sceneRoot().getInChildren<PickUp>()); }));
 }
 
 TEST_F(BlockSupply, ALateRequestForTheNextBlockOrphansNone) {

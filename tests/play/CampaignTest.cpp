@@ -4,6 +4,7 @@
 #include "castle/Sterowanie.h"
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
+#include "platform/canvas/Image.h"
 #include "support/Play.h"
 #include "ui/CastlePicture.h"
 #include "ui/UI_Level_Cell.h"
@@ -28,7 +29,8 @@ protected:
         return waitUntil(3, [stage] {
             return std::ranges::any_of(sceneRoot().getAllInChildren<UI_Level_Cell>(), [stage](const auto& island) {
                 const LoadZamekImage& picture = *island->loadZamekImageSkr;
-return island->JakimLevelemJestem == stage && island->ZamekZdoybty->isActive() && picture.KtoryLewelWczytany == stage && picture.image->sprite != picture.OryginalImage;
+                return island->JakimLevelemJestem == stage && island->ZamekZdoybty->isActive() &&
+                       picture.KtoryLewelWczytany == stage && picture.image->sprite != picture.OryginalImage;
             });
         });
     }

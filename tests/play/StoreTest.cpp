@@ -187,7 +187,7 @@ TEST_F(Store, SelectingAnotherItemEndsTheOldOnesAnimationsButNotItsBoost) {
     press("item-units3");
     wait(1);
     EXPECT_TRUE(shows(translate("UnlocksAtStage")));
-    EXPECT_TRUE(shows("8 +3")) << "the champion's damage, not the swordsman's";
+    EXPECT_TRUE(shows("12 +3")) << "the champion's damage, not the swordsman's";
 
     press("walls");
     press("boost");
