@@ -25,6 +25,7 @@ constexpr std::chrono::milliseconds minimisedNap{100};
 void runWindow(Game& game, Display& display) {
     auto nextFrame = SteadyClock::now();
     int framesSinceDrawn = 0;
+    int sceneShown = -1;
     bool wasMinimised = false;
     while (!quitRequested()) {
         const WindowEvents events = pumpWindowEvents();
@@ -48,6 +49,9 @@ void runWindow(Game& game, Display& display) {
         if (!events.minimised && framesSinceDrawn >= Time::framesPerSecond / Time::targetFrameRate()) {
             Renderer::present();
             framesSinceDrawn = 0;
+            if (std::exchange(sceneShown, activeSceneIndex()) != activeSceneIndex()) {
+                logInfo("Scene {} is on screen", sceneShown);
+            }
         }
         std::this_thread::sleep_until(nextFrame);
     }

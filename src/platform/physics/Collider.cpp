@@ -49,9 +49,7 @@ void Collider::onEnable() { PhysicsWorld::get().add(*this); }
 void Collider::onDisable() { PhysicsWorld::get().remove(*this); }
 
 void Collider::onLayerChanged() {
-    if (!record_.record) return;
-    record_.record->layer = node().layer();
-    for (b2Fixture* fixture : record_.record->fixtures) fixture->Refilter();
+    if (record_.record) PhysicsWorld::get().moveToLayer(*record_.record, node().layer());
 }
 
 }  // namespace oakhallow

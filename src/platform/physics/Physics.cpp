@@ -34,21 +34,8 @@ void syncTransforms() { PhysicsWorld::get().syncAll(); }
 
 RayHit raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
     constexpr float longestRay = 1000;
-    RayHit nearest;
     const Vec2 end = origin + normalized(direction) * std::clamp(length, 0.0f, longestRay);
-    if (!isFinite(end)) return nearest;
-
-    const b2RayCastInput ray{toBox2d(origin), toBox2d(end), 1};
-    const b2AABB area{toBox2d(glm::min(origin, end)), toBox2d(glm::max(origin, end))};
-    PhysicsWorld::get().query(area, mask, [&](const b2Fixture& fixture, const ColliderRecord& record) {
-        b2RayCastOutput hit{toBox2d(-normalized(direction)), 0};
-        if (!fixture.TestPoint(ray.p1) && !fixture.RayCast(&hit, ray, 0)) return;
-        const Vec2 point = origin + (end - origin) * hit.fraction;
-        const float distance = glm::distance(origin, point);
-        if (!nearest || distance < nearest.distance)
-            nearest = {record.collider, point, fromBox2d(hit.normal), distance};
-    });
-    return nearest;
+    return isFinite(end) ? PhysicsWorld::get().firstHit(origin, end, mask) : RayHit{};
 }
 
 std::vector<Ref<Collider>> overlapBox(Vec2 centre, Vec2 size, LayerMask mask, std::size_t limit) {

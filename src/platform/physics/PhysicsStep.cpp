@@ -25,6 +25,13 @@ Vec2 inheritedShift(const Node& node) {
     return shift;
 }
 
+/// It moves too little in a step to sink visibly into anything.
+bool isSlow(const b2Body& body) {
+    constexpr float harmlessMove = 0.05f;
+    const float speed = body.GetLinearVelocity().Length() + std::abs(body.GetAngularVelocity());
+    return speed * Time::physicsDelta() < harmlessMove;
+}
+
 }  // namespace
 
 void PhysicsWorld::step() {
@@ -36,10 +43,24 @@ void PhysicsWorld::step() {
         record->heldStill = false;
     }
     for (const auto& record : bodies_) record->velocityBeforeStep = record->body->velocity;
+    slowPairsExcused_ = false;
     world_.Step(Time::physicsDelta(), velocityIterations, positionIterations);
     writeBack();
     findMeetings();
     deliverMeetings();
+}
+
+/// After solving, Box2D searches every nearby pair for an impact within the step, which in a crowd costs more than all
+/// else. Pairs that touch already or barely move need no search. Switching a contact off here spares it just that,
+/// as the next step switches it on again.
+void PhysicsWorld::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
+    contact->SetEnabled(false);
+    if (std::exchange(slowPairsExcused_, true)) return;
+    for (b2Contact* pair = world_.GetContactList(); pair; pair = pair->GetNext()) {
+        if (!pair->IsTouching() && isSlow(*pair->GetFixtureA()->GetBody()) && isSlow(*pair->GetFixtureB()->GetBody())) {
+            pair->SetEnabled(false);
+        }
+    }
 }
 
 void PhysicsWorld::writeBack() {
@@ -64,6 +85,7 @@ void PhysicsWorld::writeBack() {
         record->transformVersion = body.node().transformVersion();
         for (ColliderRecord* collider : record->colliders) {
             collider->transformVersion = collider->collider->node().transformVersion();
+            index_.update(*collider);
         }
     }
 }

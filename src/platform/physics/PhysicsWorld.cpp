@@ -137,8 +137,15 @@ PhysicsWorld& PhysicsWorld::get() {
 PhysicsWorld::PhysicsWorld() : world_(toBox2d(Physics::gravity)) {
     matrix_.fill(allLayers);
     world_.SetContactFilter(this);
+    world_.SetContactListener(this);
     addSystem(Phase::Physics, [this] { step(); });
     addSystem(Phase::Layout, [this] { smoothDrawing(); });
+}
+
+void PhysicsWorld::moveToLayer(ColliderRecord& record, int layer) {
+    record.layer = layer;
+    for (b2Fixture* fixture : record.fixtures) fixture->Refilter();
+    index_.update(record);
 }
 
 void PhysicsWorld::setLayerMatrix(std::initializer_list<Physics::LayerRule> rules) {
@@ -220,6 +227,32 @@ Ref<Body> PhysicsWorld::bodyAbove(const Node& node) const {
     return {};
 }
 
+RayHit PhysicsWorld::firstHit(Vec2 origin, Vec2 end, LayerMask mask) {
+    b2RayCastInput ray{toBox2d(origin), toBox2d(end), 1};
+    const ColliderRecord* nearest = nullptr;
+    Vec2 normal{0};
+    const b2Vec2 backwards = toBox2d(normalized(origin - end));
+    const auto tryCollider = [&](const ColliderRecord& record) {
+        if (!record.native->IsEnabled()) return;
+        for (const b2Fixture* fixture : record.fixtures) {
+            b2RayCastOutput hit{backwards, 0};
+            if (!fixture->TestPoint(ray.p1) && !fixture->RayCast(&hit, ray, 0)) continue;
+            nearest = &record;
+            normal = fromBox2d(hit.normal);
+            ray.maxFraction = hit.fraction;
+        }
+    };
+    syncStale();
+    if ((ray.p2 - ray.p1).LengthSquared() > 0) {
+        index_.alongRay(ray, mask, tryCollider);
+    } else {
+        index_.inArea({ray.p1, ray.p1}, mask, tryCollider);  // Box2D aborts on a ray of no length.
+    }
+    if (!nearest) return {};
+    const Vec2 point = origin + (end - origin) * ray.maxFraction;
+    return {nearest->collider, point, normal, glm::distance(origin, point)};
+}
+
 ColliderRecord* PhysicsWorld::recordOf(const ColliderTicket& ticket) {
     ColliderRecord* record = ticket.collider ? ticket.collider->record_.record : nullptr;
     return record && record->serial == ticket.serial ? record : nullptr;
@@ -263,6 +296,7 @@ void PhysicsWorld::syncPose(BodyRecord& record) {
     record.depth = depthOf(node);
     if (node.position() != fromBox2d(record.native->GetPosition())) record.lastMove = Vec2{0};
     teleport(*record.native, node);
+    for (ColliderRecord* collider : record.colliders) index_.update(*collider);
 }
 
 void PhysicsWorld::syncSettings(BodyRecord& record) {
@@ -306,6 +340,7 @@ void PhysicsWorld::syncCollider(ColliderRecord& record) {
         syncPose(*owner);
     } else {
         teleport(*record.native, node);
+        index_.update(record);
     }
 
     const Node& frame = owner ? body->node() : node;
@@ -322,6 +357,7 @@ void PhysicsWorld::syncCollider(ColliderRecord& record) {
         destroyFixtures(record);
         createFixtures(record, shapes);
     }
+    index_.update(record);
     if (owner) owner->appliedMass = 0;
 }
 
@@ -333,6 +369,7 @@ void PhysicsWorld::attach(ColliderRecord& record, BodyRecord* owner) {
 
 void PhysicsWorld::detach(ColliderRecord& record) {
     if (!record.native) return;
+    index_.remove(record);
     destroyFixtures(record);
     if (record.owner) {
         std::erase(record.owner->colliders, &record);

@@ -10,6 +10,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/ColliderIndex.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Node.h"
@@ -76,7 +77,10 @@ struct ColliderRecord {
     Form form;
     Affine placement;  ///< From the collider's node to its body.
     std::uint32_t transformVersion = 0;
-    bool stale = true;  ///< Its owner may have changed.
+    bool stale = true;        ///< Its owner may have changed.
+    b2AABB bounds{};          ///< Of its fixtures, in the world.
+    int proxy = b2_nullNode;  ///< Its leaf in the index.
+    int indexedLayer = 0;
     std::vector<ColliderTicket> touching;
     std::vector<ColliderTicket> touchedBefore;
 
@@ -91,7 +95,7 @@ struct JointRecord {
 };
 
 /// Mirrors the enabled bodies, colliders and joints in Box2D, and steps them.
-class PhysicsWorld : private b2ContactFilter {
+class PhysicsWorld : private b2ContactFilter, private b2ContactListener {
 public:
     static PhysicsWorld& get();
 
@@ -102,6 +106,7 @@ public:
     void remove(Collider& collider);
     void remove(Joint& joint);
 
+    void moveToLayer(ColliderRecord& record, int layer);
     void setLayerMatrix(std::initializer_list<Physics::LayerRule> rules);
     LayerMask layersMeeting(int layer) const { return matrix_[static_cast<std::size_t>(layer)]; }
 
@@ -114,22 +119,18 @@ public:
     /// Null once the ticket's collider has been disabled.
     static ColliderRecord* recordOf(const ColliderTicket& ticket);
 
-    /// Calls `visit(fixture, record)` for the fixtures on the mask's layers whose bounds meet `area`.
+    /// Calls `visit(fixture, record)` for the fixtures of the colliders on the mask's layers whose bounds meet `area`.
     template <class Visit>
     void query(const b2AABB& area, LayerMask mask, Visit visit) {
-        struct Callback : b2QueryCallback {
-            Callback(LayerMask layers, Visit& visitor) : mask(layers), visit(visitor) {}
-            bool ReportFixture(b2Fixture* fixture) override {
-                ColliderRecord& record = ColliderRecord::of(*fixture);
-                if (maskHas(mask, record.layer)) visit(*fixture, record);
-                return true;
-            }
-            LayerMask mask;
-            Visit& visit;
-        } callback(mask, visit);
         syncStale();
-        world_.QueryAABB(&callback, area);
+        index_.inArea(area, mask, [&](ColliderRecord& record) {
+            if (!b2TestOverlap(area, record.bounds) || !record.native->IsEnabled()) return;
+            for (b2Fixture* fixture : record.fixtures) visit(*fixture, record);
+        });
     }
+
+    /// The first thing on the mask's layers from `origin` to `end`, or whatever holds `origin`.
+    RayHit firstHit(Vec2 origin, Vec2 end, LayerMask mask);
 
     /// Calls `visit(record)` for each fixture on the mask's layers that overlaps the shape.
     template <class Visit>
@@ -156,6 +157,7 @@ private:
 
     PhysicsWorld();
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     void markStale(ColliderRecord& record);
     void syncStale();
@@ -176,6 +178,7 @@ private:
     Vec2 pushedOut(BodyRecord& record, Vec2 position);
 
     b2World world_;
+    ColliderIndex index_;
     std::array<LayerMask, 32> matrix_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
@@ -185,6 +188,7 @@ private:
     std::vector<BodyRecord*> moved_;  ///< By the last step, parents first.
     std::vector<Meeting> meetings_;   ///< Begun in this step.
     std::uint64_t lastSerial_ = 0;
+    bool slowPairsExcused_ = false;  ///< In this step.
 };
 
 }  // namespace oakhallow

@@ -1,0 +1,164 @@
+// Measures the game in this process; tools/bench/run prints these figures with those of the real program.
+
+#include <sys/resource.h>
+
+#include <ctime>
+#include <iostream>
+#include <numeric>
+#include <ranges>
+
+#include "bench/Siege.h"
+#include "castle/World.h"
+#include "data/DataCr.h"
+#include "drive/Bot.h"
+#include "drive/Campaign.h"
+#include "drive/Session.h"
+#include "flow/GameMenager.h"
+#include "platform/render/Renderer.h"
+#include "shared/MyFunction.h"
+
+namespace oakhallow {
+namespace {
+
+constexpr int measuredFrames = 30 * Time::framesPerSecond;
+constexpr int ordinaryStage = 5;
+
+/// Other programs on the machine disturb the thread's own clock far less than the wall's.
+constexpr clockid_t processorClock = CLOCK_THREAD_CPUTIME_ID;
+constexpr clockid_t wallClock = CLOCK_MONOTONIC;
+
+double millisecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double millisecondsFor(clockid_t clock, const std::function<void()>& work) {
+    const double start = millisecondsOn(clock);
+    work();
+    return millisecondsOn(clock) - start;
+}
+
+/// Milliseconds a frame.
+struct FrameTimes {
+    double mean;
+    double p99;
+    double worst;
+};
+
+FrameTimes timeFrames(clockid_t clock, const std::function<void()>& frame) {
+    std::vector<double> times(measuredFrames);
+    for (double& time : times) time = millisecondsFor(clock, frame);
+    std::ranges::sort(times);
+    return {std::reduce(times.begin(), times.end()) / measuredFrames, times[measuredFrames * 99 / 100], times.back()};
+}
+
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void print(std::string_view figure, std::string_view value) { fmt::print("{:<34}{}\n", figure, value); }
+
+DriveOptions newGameIn(const std::string& folder) {
+    DriveOptions options;
+    options.dataDir = folder;
+    return options;
+}
+
+double measureBattle(const std::string& folder, int units) {
+    Session session(newGameIn(fmt::format("{}/{}", folder, units)));
+    Siege siege(session, units);
+    const FrameTimes times = timeFrames(processorClock, [&] { siege.step(); });
+    print(fmt::format("logic and physics, {} units", units),
+          fmt::format("{:.2f} ms a frame, p99 {:.2f} ms (at the end {} boxes, {} units alive, {} fallen)", times.mean,
+                      times.p99, World::instance->BoxeLista.size(),
+                      helper().EnemyTargets.size() + helper().PlayerTargets.size(), siege.fallen()));
+    return times.mean;
+}
+
+void measureLogic(const std::string& folder) {
+    const double small = measureBattle(folder, 200);
+    const double large = measureBattle(folder, 400);
+    print("400 units against 200", fmt::format("{:.2f} times", large / small));
+}
+
+/// Frames follow each other without a pause, so the rate is the most that the machine can give.
+void measureDrawing(const std::string& folder) {
+    Session session(newGameIn(folder));
+    Renderer::openWindow("Oakhallow", false);
+    Siege siege(session, 200);
+    Renderer::present();
+    int drawCalls = 0;
+    const FrameTimes times = timeFrames(wallClock, [&] {
+        siege.step();
+        Renderer::present();
+        drawCalls = std::max(drawCalls, Renderer::drawCalls());
+    });
+    print("the 200 units, drawn", fmt::format("{:.0f} fps, p99 {:.1f} ms, worst {:.1f} ms, at most {} draw calls",
+                                              1000 / times.mean, times.p99, times.worst, drawCalls));
+    print("  peak memory", fmt::format("{} MB", peakMegabytes()));
+    session.run(fmt::format("shot {}/battle.png", folder));
+    Renderer::close();
+}
+
+/// Draws every frame of a visit to the store and a whole level, and names those that kept the main thread longest.
+void measureHitches(const std::string& folder) {
+    constexpr std::size_t hitchesListed = 5;
+    Session session(newGameIn(folder));
+    skipToStage(session, ordinaryStage);
+    playerData().TotalCoins += 1000;
+    Renderer::openWindow("Oakhallow", false);
+    Renderer::present();
+
+    std::multimap<double, std::string, std::greater<>> frames;
+    double frameStart = millisecondsOn(processorClock);
+    bool drawing = true;
+    addSystem(Phase::FrameEnd, [&] {
+        if (!drawing) return;
+        Renderer::present();
+        const double start = std::exchange(frameStart, millisecondsOn(processorClock));
+        frames.emplace(frameStart - start,
+                       fmt::format("{:.1f} s, {}", Time::realNow(), toString(GameMenager::instance->MyGameState())));
+    });
+    playStage(session, 1, true);
+    drawing = false;
+
+    print("store, level and end cards, drawn",
+          fmt::format("{} frames, {} MB at most; the longest:", frames.size(), peakMegabytes()));
+    for (const auto& [milliseconds, moment] : frames | std::views::take(hitchesListed)) {
+        print("", fmt::format("{:.0f} ms at {}", milliseconds, moment));
+    }
+    Renderer::close();
+}
+
+void measureLevel(const std::string& folder) {
+    Session session(newGameIn(folder));
+    skipToStage(session, ordinaryStage);
+    session.press("start");
+    const float start = Time::realNow();
+    const double seconds = millisecondsFor(processorClock, [&] { playLevel(session); }) / 1000;
+    const double played = Time::realNow() - start;
+    print("a level played by the bot",
+          fmt::format("{:.0f} times real time ({:.0f} s of play)", played / seconds, played));
+}
+
+}  // namespace
+}  // namespace oakhallow
+
+int main(int argc, char** argv) {
+    using namespace oakhallow;
+    const std::map<std::string, void (*)(const std::string&)> measurements{
+        {"logic", measureLogic}, {"drawing", measureDrawing}, {"hitches", measureHitches}, {"level", measureLevel}};
+    if (argc != 3 || !measurements.contains(argv[1])) {
+        std::cerr << "usage: oakhallow-bench logic|drawing|hitches|level NEW_DATA_FOLDER\n";
+        return 2;
+    }
+    try {
+        measurements.at(argv[1])(argv[2]);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
