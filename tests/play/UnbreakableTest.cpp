@@ -168,7 +168,7 @@ TEST_F(Unbreakable, ADataFolderThatTakesNothingDoesNotStopPlay) {
     const auto winALevel = [this] {
         launch();
         const int stage = playerData().Stage;
-        EXPECT_TRUE(playStage(*session, 1, false).won);
+        EXPECT_TRUE(playStage(*session, {.shops = false, .mostTries = 1}).won);
         EXPECT_EQ(playerData().Stage, stage + 1);
         quit();
     };

@@ -122,7 +122,7 @@ void measureHitches(const std::string& folder) {
         frames.emplace(frameStart - start,
                        fmt::format("{:.1f} s, {}", Time::realNow(), toString(GameMenager::instance->MyGameState())));
     });
-    playStage(session, 1, true);
+    playStage(session, {.mostTries = 1});
     drawing = false;
 
     print("store, level and end cards, drawn",
