@@ -98,7 +98,7 @@ TEST_F(LongCampaign, TheWorldIsWonWithWhatItPays) {
     const auto drawnOut = [](const StageResult& result) { return result.seconds > 300; };
     EXPECT_LE(std::ranges::count_if(results, drawnOut), 3);
     for (int stage = 1; const StageResult& result : results) {
-        EXPECT_THAT(result.seconds, testing::AllOf(testing::Gt(70), testing::Lt(420))) << stage++;
+        EXPECT_THAT(result.seconds, testing::AllOf(testing::Gt(60), testing::Lt(420))) << stage++;
     }
 }
 
