@@ -2,7 +2,9 @@
 
 #include "CastlePlay.h"
 #include "castle/PlacingAddOns.h"
+#include "castle/SpamerKlockow.h"
 #include "content/castle/StartSets.h"
+#include "content/combat/CombatBlocks.h"
 #include "shared/Actions.h"
 
 namespace oakhallow {
@@ -36,6 +38,7 @@ TEST_F(Steering, AWallStopsTheBlockHoweverFastTheFinger) {
     touch("down", block.position());
     touch("move", centreOf(0, 2));
     EXPECT_NEAR(block.position().x, centreOf(firstColumn + 1, 2).x, 0.05f);
+    lift();
 }
 
 TEST_F(Steering, ABlockFindsAGapOfItsOwnWidthAndSettlesWithoutAJump) {
@@ -192,6 +195,34 @@ TEST_F(Steering, ASecondFingerNeitherMovesNorPlacesAHeldBlock) {
     }
     EXPECT_FALSE(block.JuzJestemOsadzony);
     EXPECT_LT(glm::distance(block.node().position(), held), 0.03f);
+    lift();
+}
+
+TEST_F(Steering, ABombOnTopOfTheSiteWaitsUntilItIsDroppedElsewhere) {
+    build(Rows(world().gridList.size() - 1, "#"));
+    const Ref<Klocek> bomb = handOver(powerUpBlock(PowerUps1), {0, Site::spawnY});
+    carryTo({centreOf(firstColumn, 0).x, Site::spawnY});
+    ASSERT_FALSE(waitUntilPlaced());
+    EXPECT_TRUE(control().ZrobKlocekCzerwony());
+
+    carryTo({0, 3});
+    EXPECT_TRUE(waitUntil(3, [&] { return !bomb; }));
+    EXPECT_FALSE(control().isSteering());
+}
+
+TEST_F(Steering, TestModeDealsItsListOneBlockAfterEachPlacing) {
+    SpamerKlockow::instance->Testuj = true;
+    SpamerKlockow::instance->KlockiDoTestowania = {wallBlock(Wall6), singleBox()};
+    handOver(singleBox(), centreOf(1, 1));
+    for (const int boxes : {5, 1}) {
+        ASSERT_TRUE(waitUntilPlaced());
+        ASSERT_TRUE(control().isSteering());
+        EXPECT_EQ(countOf(control().Target->Boxes), boxes);
+        wait(0.1f);
+        carryTo(centreOf(8, 1));
+    }
+    ASSERT_TRUE(waitUntilPlaced());
+    EXPECT_FALSE(control().isSteering());
 }
 
 TEST_F(Steering, ADeactivatedBlockIsNeverPlaced) {
