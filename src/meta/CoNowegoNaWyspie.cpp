@@ -3,6 +3,7 @@
 #include "castle/Ui_KlockiPanel.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
+#include "flow/GameMenager.h"
 #include "flow/StronaGlowna.h"
 #include "flow/WinBooking.h"
 #include "meta/UI_IkonEfekt.h"
@@ -13,6 +14,7 @@
 #include "shared/MyFunction.h"
 #include "ui/Ikonka.h"
 #include "ui/MojeZasobyNaStart.h"
+#include "ui/RemoveCell.h"
 #include "ui/UI_Level_Cell.h"
 
 namespace oakhallow {
@@ -38,11 +40,12 @@ Ref<Node> welcomeBlock(StoreItem* item) {
     return icon->node();
 }
 
-/// Switches off first, so that the grid leaves no gap for it until the frame ends.
-void remove(Ref<Component> cell) {
-    if (!cell) return;
-    cell->node().setActive(false);
-    destroy(cell->node());
+/// Arranges the grid for one frame only, so that the icons are then free to fly.
+Routine CzekajKlatekIWylGrida(Ref<GridLayout> grid) {
+    grid->setEnabled(true);
+    grid->arrange();
+    co_await nextFrame();
+    if (grid) grid->setEnabled(false);
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ void remove(Ref<Component> cell) {
 void CoNowegoNaWyspie::onEnable() { listen(Actions::UsunZWyspyTaIkonke, &CoNowegoNaWyspie::UsunZWyspyTaIkonke); }
 
 void CoNowegoNaWyspie::UsunZWyspyTaIkonke(StoreItem* item) {
-    remove(ZespIkonkiD.valueOr(item));
+    removeCell(ZespIkonkiD.valueOr(item));
     ZespIkonkiD.erase(item);
     removeChest();
 }
@@ -62,13 +65,13 @@ void CoNowegoNaWyspie::SpamujIkonkiNowychRzeczy(const std::vector<StoreItem*>& i
 }
 
 void CoNowegoNaWyspie::UsunZespamowane() {
-    for (const auto& [item, icon] : ZespIkonkiD) remove(icon);
+    for (const auto& [item, icon] : ZespIkonkiD) removeCell(icon);
     ZespIkonkiD.clear();
     removeChest();
 }
 
 void CoNowegoNaWyspie::removeChest() {
-    for (const Ref<UI_Nagroda>& card : std::exchange(SkrzyniaZNagroda, {})) remove(card);
+    for (const Ref<UI_Nagroda>& card : std::exchange(SkrzyniaZNagroda, {})) removeCell(card);
 }
 
 void CoNowegoNaWyspie::SpamujZasoby(const std::vector<StoreItem*>& items) {
@@ -77,9 +80,7 @@ void CoNowegoNaWyspie::SpamujZasoby(const std::vector<StoreItem*>& items) {
     if (WinBooking::chestOnIsland(KroyLewel)) {
         SkrzyniaZNagroda.push_back(instantiate(helper().UI_Nagroda, strip)->get<UI_Nagroda>());
     }
-    // Arranged this once only, so that the icons are free to fly.
-    PanetlGrid1->arrange();
-    PanetlGrid1->setEnabled(false);
+    GameMenager::instance->start(CzekajKlatekIWylGrida(PanetlGrid1));  // The map may be hidden meanwhile.
 
     for (const auto& [item, icon] : ZespIkonkiD) {
         helper().SpamujIkonke(icon, item->iconTemplate(), icon->node(), true);
@@ -98,8 +99,7 @@ Routine CoNowegoNaWyspie::EfektRozdNagrod() {
         co_await seconds(0.3f);
     }
     if (!SkrzyniaZNagroda.empty()) {
-        const Ref<UI_IkonEfekt> effect = SkrzyniaZNagroda.front()->ZesIkonka->node().get<UI_IkonEfekt>();
-        if (effect) effect->EfektOdblokowania();
+        SkrzyniaZNagroda.front()->ZesIkonka->node().get<UI_IkonEfekt>()->EfektOdblokowania();
     }
     co_await seconds(0.5f);
 

@@ -9,6 +9,7 @@
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
 #include "ui/Ikonka.h"
+#include "ui/RemoveCell.h"
 #include "ui/Widgets.h"
 
 namespace oakhallow {
@@ -38,12 +39,6 @@ StatText describe(const std::vector<T>& table, int level, Stat stat) {
     return result;
 }
 
-/// Switches it off too, so that no layout counts it for the rest of the frame.
-void remove(Node& node) {
-    node.setActive(false);
-    destroy(node);
-}
-
 }  // namespace
 
 void Ui_Stats::onEnable() {
@@ -66,8 +61,8 @@ void Ui_Stats::UpdateParemetry(StoreItem* item) {
             if (!row) row = instantiate(rowTemplate, Kontener)->get<StatsInfo>();
             row->node().setSiblingIndex(Kontener->childCount());
             Zespamowane[rowTemplate] = row;
-        } else if (row) {
-            remove(row->node());
+        } else {
+            removeCell(row);
         }
     }
     UpdateAllStarsImiditly(item);
@@ -113,7 +108,6 @@ void Ui_Stats::UpdateStatsZmienna(Ref<Node> rowTemplate, StoreItem* item, bool a
 void UI_Opis::onEnable() { listen(Actions::UpdateParemetry, &UI_Opis::UpdateParemetry); }
 
 void UI_Opis::UpdateParemetry(StoreItem* item) {
-    constexpr float tallestDescription = 231.94f;
     if (!item) return;
     if (Tytul) {
         std::string title = translate(item->titleTerm());
@@ -126,7 +120,7 @@ void UI_Opis::UpdateParemetry(StoreItem* item) {
     if (!Opis) return;
     if (!TextOpis) return logInfo("Nie udało się pobrać preferowanych wartości: the text is gone");
     TextOpis->setText(translate(item->descriptionTerm()));
-    TextOpis->node().get<UiRect>()->setHeight(std::min(TextOpis->preferredHeight(), tallestDescription));
+    fitHeightToText(*TextOpis);
 }
 
 void UI_Resid_CoProdukuje::onEnable() {
@@ -141,7 +135,7 @@ void UI_Resid_CoProdukuje::UpdateParemetry(StoreItem* item) {
     }
     for (const auto& [product, icon] : OrderedMap(ZespIkonkiD)) {
         if (contains(item->RzeczyKtoreProdukuje, product)) continue;
-        remove(icon->node());
+        removeCell(icon);
         ZespIkonkiD.erase(product);
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/services/Device.h"
 #include "services/InAppMenager.h"
 #include "shared/MyFunction.h"
+#include "ui/CoinUi_Fly.h"
 #include "ui/MyButtonText.h"
 
 namespace oakhallow {
@@ -22,7 +23,6 @@ namespace {
 using Kind = KartaInCoinStore::RodzajZakupu;
 
 constexpr int starterPackMinutes = 2880;
-constexpr float countUpDelay = 0.4f;
 
 struct SocialPage {
     std::string visitedKey;
@@ -230,7 +230,7 @@ void KartaInCoinStore::DajNagrode() {
         case Kind::EpicCheestForGems: game.OpenEpicCheest(); break;
         case Kind::UnitsForGems: game.DanieUnitsNagrodu(storeItem, IleUnitsow); break;
         case Kind::CoinsForGems:
-            throwIcons(helper().CoinUIAnimBezDodawaniaMonet, IleNagrody);
+            throwForShow(helper().CoinUIAnimBezDodawaniaMonet, IleNagrody, node().position());
             helper().AddCoinsTween(IleNagrody, countUpDelay);
             break;
         case Kind::GemsForIAP:
@@ -238,7 +238,7 @@ void KartaInCoinStore::DajNagrode() {
         case Kind::FreeGemsFacebook:
         case Kind::FreeGemsTweeter:
         case Kind::FreeGemsYoutube:
-            throwIcons(helper().GemUIAnimBezDodawaniaMonet, IleNagrody);
+            throwForShow(helper().GemUIAnimBezDodawaniaMonet, IleNagrody, node().position());
             if (const int gems = visitReward_.handOver(IleNagrody)) helper().AddGemsTween(gems, countUpDelay);
             break;
     }
@@ -248,8 +248,8 @@ void KartaInCoinStore::DajNagrode() {
 void KartaInCoinStore::celebratePurchase() {
     // The purchase service's listener has credited and saved the goods, whether or not this card lived to see it.
     const ProductContents contents = contentsOf(TypProduktu);
-    throwIcons(helper().CoinUIAnimBezDodawaniaMonet, contents.coins);
-    throwIcons(helper().GemUIAnimBezDodawaniaMonet, contents.gems);
+    throwForShow(helper().CoinUIAnimBezDodawaniaMonet, contents.coins, node().position());
+    throwForShow(helper().GemUIAnimBezDodawaniaMonet, contents.gems, node().position());
     const auto showCounters = [contents](float toCome) {
         helper().TotalCoinsUpdateText(playerData().TotalCoins - roundToInt(contents.coins * double{toCome}));
         helper().TotalGemsUpdateText(playerData().TotalGems - roundToInt(contents.gems * double{toCome}));
@@ -257,13 +257,6 @@ void KartaInCoinStore::celebratePurchase() {
     showCounters(1);
     tweenBetween(GameMenager::instance, 1.0f, 0, 0.5f, showCounters).delay(countUpDelay).ease(Ease::InOutQuad);
     helper().UI_Purchase->Play(1, 1);
-}
-
-void KartaInCoinStore::throwIcons(Ref<Node> icon, int amount) {
-    constexpr int mostIcons = 20;
-    for (int i = 0; i < std::min(amount, mostIcons); ++i) {
-        helper().SpamUiFlyCoin(node().position(), helper().CameraUI(), helper().CoinUI(), "CoinUI", icon);
-    }
 }
 
 }  // namespace oakhallow

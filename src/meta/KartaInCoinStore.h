@@ -67,7 +67,6 @@ private:
     void payGems();
     void purchase();
     void visitPage();
-    void throwIcons(Ref<Node> icon, int amount);
     void celebratePurchase();
 
     Routine keepRefreshing();

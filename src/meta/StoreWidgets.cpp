@@ -19,4 +19,10 @@ void UI_prelRect::SetPrelProc(float fraction) {
     PrelRect->setOffsetMax({-(Offeset + MatkaRec->width() * (1 - fraction)), PrelRect->offsetMax().y});
 }
 
+void showTokensHeld(const StoreItem& item, UI_prelRect& bar, Text& count) {
+    bar.SetPrelProc(
+        fractionBetween(0, static_cast<float>(item.TokenyUpgradeMax), static_cast<float>(item.TokenyUpgrade)));
+    count.setText(fmt::format("{}/{}", item.TokenyUpgrade, item.TokenyUpgradeMax));
+}
+
 }  // namespace oakhallow

@@ -35,6 +35,9 @@ public:
     void SetPrelProc(float fraction);
 };
 
+/// Shows on a bar and its text how many of the tokens for its next upgrade an item holds.
+void showTokensHeld(const StoreItem& item, UI_prelRect& bar, Text& count);
+
 /// Holds an image whose fill amount shows progress.
 class UI_Prel : public Component {
 public:

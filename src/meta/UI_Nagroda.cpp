@@ -7,14 +7,10 @@
 #include "platform/canvas/Text.h"
 #include "platform/render/ParticleSystem.h"
 #include "shared/MyFunction.h"
+#include "ui/CoinUi_Fly.h"
 #include "ui/Ikonka.h"
 
 namespace oakhallow {
-
-namespace {
-constexpr int mostFlyingCoins = 20;
-constexpr float countUpDelay = 0.4f;
-}  // namespace
 
 void UI_Nagroda::Create(const NagrodaClass& reward, std::optional<Payout> owed) {
     JakaNagrodaJestem = reward.RodzajNagrody;
@@ -64,9 +60,7 @@ void UI_Nagroda::claimCurrency() {
     MyFunction& asset = helper();
     const bool coins = JakaNagrodaJestem == RodzajNagrody::Coins;
     const Ref<Node> flying = coins ? asset.CoinUIAnimBezDodawaniaMonet : asset.GemUIAnimBezDodawaniaMonet;
-    for (int i = 0; i < std::min(NagrodaCoins, mostFlyingCoins); ++i) {
-        asset.SpamUiFlyCoin(node().position(), asset.CameraUI(), asset.CoinUI(), "CoinUI", flying);
-    }
+    throwForShow(flying, NagrodaCoins, node().position());
     if (const int amount = owed_->handOver(NagrodaCoins)) {
         coins ? asset.AddCoinsTween(amount, countUpDelay) : asset.AddGemsTween(amount, countUpDelay);
     }
@@ -106,11 +100,7 @@ void UI_Nagroda::showTokens() {
     start(countTokens());
 }
 
-void UI_Nagroda::refreshBar() {
-    const float needed = static_cast<float>(std::max(St->TokenyUpgradeMax, 1));
-    PrelUpgradeToken->SetPrelProc(clamp01(static_cast<float>(St->TokenyUpgrade) / needed));
-    TextIlePotrzebaTokenow->setText(fmt::format("{}/{}", St->TokenyUpgrade, St->TokenyUpgradeMax));
-}
+void UI_Nagroda::refreshBar() { showTokensHeld(*St, *PrelUpgradeToken, *TextIlePotrzebaTokenow); }
 
 void UI_Nagroda::announceReady() {
     TextNadPreloaderem->setTerm("Ready");

@@ -88,11 +88,8 @@ Routine UI_PodBigObrazek::AnimacjaC() {
 }
 
 void UI_PodBigObrazek::UpdateTookenPreloader() {
-    const StoreItem& item = *WybranyST;
-    if (!item.WymagaUpgrTokenuDoUpgradowania) return;
-    const float held = static_cast<float>(item.TokenyUpgrade);
-    PrelUpgradeToken->SetPrelProc(fractionBetween(0, static_cast<float>(item.TokenyUpgradeMax), held));
-    TextIlePotrzebaTokenow->setText(fmt::format("{}/{}", item.TokenyUpgrade, item.TokenyUpgradeMax));
+    if (WybranyST->WymagaUpgrTokenuDoUpgradowania)
+        showTokensHeld(*WybranyST, *PrelUpgradeToken, *TextIlePotrzebaTokenow);
 }
 
 void UI_PodBigObrazek::UpdateAllButons(StoreItem* item) {

@@ -22,7 +22,7 @@ std::string picturePath(int level) { return dataPath(fmt::format("/PNG/Zamek_{}.
 
 void ZrobScreenZamku::onCreate() { instance = this; }
 
-void ZrobScreenZamku::ZapiszScreen(int level) {
+void ZrobScreenZamku::ZapiszScreen(int KtoryLewel) {
     const glm::ivec2 screen{screenSize()};
     const glm::ivec2 size = screen / std::max(1, OIlePodzielicZmnieszycObraz);
     logInfo("width: {} height: {}", size.x, size.y);
@@ -33,8 +33,8 @@ void ZrobScreenZamku::ZapiszScreen(int level) {
     Kamera->cullingMask = mask;
     Kamera->background = background;
 
-    if (png.empty() || !writeFileAtomically(picturePath(level), png)) {
-        logError("The picture of castle {} could not be kept", level);
+    if (png.empty() || !writeFileAtomically(picturePath(KtoryLewel), png)) {
+        logError("The picture of castle {} could not be kept", KtoryLewel);
         return;
     }
     logInfo("Camera size: {} x {}", size.x, size.y);
@@ -45,20 +45,21 @@ void ZrobScreenZamku::ZapiszScreen(int level) {
 
 void LoadZamekImage::onCreate() { OryginalImage = image->sprite; }
 
-void LoadZamekImage::CzyWczytany(int level) {
-    if (level != KtoryLewelWczytany) Load(level);
+void LoadZamekImage::CzyWczytany(int Lewel) {
+    if (Lewel != KtoryLewelWczytany) Load(Lewel);
 }
 
-void LoadZamekImage::Load(int level) {
-    filePath = picturePath(level);
+void LoadZamekImage::Load(int Ktory) {
+    filePath = picturePath(Ktory);
     const std::optional<std::string> bytes = readFile(filePath, maxFileSize);
     const Sprite picture = bytes ? decodePng(*bytes) : Sprite{};
     if (bytes && !picture) logWarning("{} is not a picture", filePath);
 
-    KtoryLewelWczytany = picture ? level : -1;
+    KtoryLewelWczytany = picture ? Ktory : -1;
     image->sprite = picture ? picture : OryginalImage;
     if (picture) {
-        image->node().get<UiRect>()->setSize({shownWidth, std::trunc(shownWidth * picture.size().y / picture.size().x)});
+        image->node().get<UiRect>()->setSize(
+            {shownWidth, std::trunc(shownWidth * picture.size().y / picture.size().x)});
     } else {
         image->setNativeSize();
     }

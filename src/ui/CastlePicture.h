@@ -19,7 +19,7 @@ public:
     int OIlePodzielicZmnieszycObraz = 1;  ///< The picture is this many times smaller than the screen.
 
     /// Writes the picture of a level. A failure is logged and nothing more.
-    void ZapiszScreen(int level);
+    void ZapiszScreen(int KtoryLewel);
 
 private:
     void onCreate() override;
@@ -34,8 +34,9 @@ public:
     int KtoryLewelWczytany = -1;  ///< The level whose picture is on show, or -1.
 
     /// Loads a level's picture unless it is on show already.
-    void CzyWczytany(int level);
-    void Load(int level);
+    void CzyWczytany(int Lewel);
+    /// Shows a level's picture, or the built-in castle if it has none that can be read.
+    void Load(int Ktory);
 
 private:
     void onCreate() override;

@@ -48,4 +48,11 @@ void CoinUi_Fly::NaKoniec() {
     Pool::named(MyPoolName)->despawn(node());
 }
 
+void throwForShow(Ref<Node> icon, int amount, Vec2 from) {
+    constexpr int mostIcons = 20;
+    for (int i = 0; i < std::min(amount, mostIcons); ++i) {
+        helper().SpamUiFlyCoin(from, helper().CameraUI(), helper().CoinUI(), "CoinUI", icon);
+    }
+}
+
 }  // namespace oakhallow

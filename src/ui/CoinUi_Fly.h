@@ -40,4 +40,10 @@ private:
     Tween flight_;
 };
 
+/// Seconds from `throwForShow` until the first icons land, and the counter should start to count up.
+constexpr float countUpDelay = 0.4f;
+
+/// Throws a handful of coins or gems that credit nothing, from a point of the canvas towards their counter.
+void throwForShow(Ref<Node> icon, int amount, Vec2 from);
+
 }  // namespace oakhallow

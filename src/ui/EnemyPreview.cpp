@@ -7,6 +7,7 @@
 #include "shared/MyFunction.h"
 #include "ui/Ikonka.h"
 #include "ui/MyGrid.h"
+#include "ui/RemoveCell.h"
 #include "ui/Widgets.h"
 
 namespace oakhallow {
@@ -28,10 +29,7 @@ void PanelGridWrogow::SpamujIkonki(const Wave& wave) {
 void UI_PanelWrogow::onCreate() { instance = this; }
 
 void UI_PanelWrogow::GenerujWrogowNaLewel(int Level) {
-    for (const Ref<PanelGridWrogow>& window : std::exchange(WavePanels, {})) {
-        window->node().setActive(false);
-        destroy(window->node());
-    }
+    for (const Ref<PanelGridWrogow>& window : std::exchange(WavePanels, {})) removeCell(window);
     const std::vector<InvasionSchedule>& plans = SpamerWrogow::instance->WavePackNaStart->LevelSetsPack;
     if (plans.empty()) return;
     for (const Wave& wave : plans[static_cast<std::size_t>(std::clamp(Level, 0, countOf(plans) - 1))].WavePack) {

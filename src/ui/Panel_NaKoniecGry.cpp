@@ -11,6 +11,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/input/Input.h"
 #include "shared/MyFunction.h"
+#include "ui/CoinUi_Fly.h"
 
 namespace oakhallow {
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float secondsPerPoint = 0.015f;
 constexpr int mostCoinsWithoutDoubling = 5;
-constexpr int mostFlyingCoins = 20;
 
 /// True for a result that beats an earlier one.
 bool bookRecord(int coins) {
@@ -125,11 +125,8 @@ void Panel_NaKoniecGry::BtnX2Click() { DajNagrodeDubleCoins(); }
 
 void Panel_NaKoniecGry::DajNagrodeDubleCoins() {
     BtnX2->setActive(false);
-    MyFunction& shared = helper();
-    for (int i = 0; i < std::min(IleCoinsowZdobutych, mostFlyingCoins); ++i) {
-        shared.SpamUiFlyCoin(node().position(), shared.CameraUI(), shared.CoinUI(), "CoinUI", shared.CoinUIAnimBezDodawaniaMonet);
-    }
-    shared.AddCoinsTween(IleCoinsowZdobutych, 0.4f);
+    throwForShow(helper().CoinUIAnimBezDodawaniaMonet, IleCoinsowZdobutych, node().position());
+    helper().AddCoinsTween(IleCoinsowZdobutych, countUpDelay);
     showCoins(2 * IleCoinsowZdobutych);
     GameMenager::instance->SaveData(2);
 }

@@ -1,5 +1,6 @@
 #include "ui/Podstrony.h"
 
+#include "castle/Ui_KlockiPanel.h"
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
 #include "flow/StronaGlowna.h"
@@ -85,7 +86,9 @@ void Podstrony::showPage(RodzajPodstrony page) {
     NaJakiejPodstronieJestem = page;
     shown->node().setActive(true);
     shown->SpamujIkonki();
-    moveSupplyTo(page == RodzajPodstrony::StronaGlowna ? supplyOnMap : supplyInStore);
+    const bool onMap = page == RodzajPodstrony::StronaGlowna;
+    moveSupplyTo(onMap ? supplyOnMap : supplyInStore);
+    PanelTopNaZasoby->setParent(onMap ? resourcesOnMap : resourcesInStore, false);
     buttonOf(page).OnSelected();
     for (const Ref<PodstronaSklepu>& other : WszystkiePodstrony) {
         if (other == shown) continue;
@@ -102,16 +105,14 @@ void Podstrony::moveSupplyTo(Ref<Node> holder) {
 }
 
 void Podstrony::moveResourcesTo(Ref<Node> holder) {
-    if (Zasoby->parent() == holder) return;
     Zasoby->setParent(holder, false);
     Zasoby->setLocalPosition({0, 0});
+    Zasoby->getInChildren<Ui_KlockiPanel>()->UpdateGrid();  // A row may have become a column.
 }
 
 void Podstrony::WlaczStroneGlowna() {
-    if (std::exchange(StrGlonwaWlaczona, true)) {
-        centreMapOnStage();
-        return;
-    }
+    centreMapOnStage();
+    if (std::exchange(StrGlonwaWlaczona, true)) return;
     showPage(RodzajPodstrony::StronaGlowna);
     moveResourcesTo(PanelBottomNaZasoby);
 }
@@ -230,11 +231,11 @@ Routine Podstrony::pointAtPurchase(Ref<PodstronaSklepu> page) {
         }
         co_return;
     }
-    do {
+    while (onPage() && page->Selected == recommended && contains(page->NaKoreRzeczyMnieStac, recommended)) {
         const std::vector<Ref<Node>>& buttons = page->My_UI_PodBigObrazek->BtnsZaCoinsyNaKtoreMnieStac;
         pointAt(buttons.empty() ? nullptr : buttons.front());
         co_await nextFrame();
-    } while (onPage() && page->Selected == recommended && contains(page->NaKoreRzeczyMnieStac, recommended));
+    }
     logLine(LogLevel::Info, contains(page->NaKoreRzeczyMnieStac, page->Selected) ? "Resetuje" : "Resetuje2");
 }
 

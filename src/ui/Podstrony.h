@@ -22,17 +22,18 @@ public:
     bool StrGlonwaWlaczona = false;                                            ///< `WlaczStroneGlowna` has run.
     Ref<Node> Zasoby;                                                          ///< The resources bar.
     Ref<Node> PanelTopNaZasoby, PanelBottomNaZasoby;                           ///< Its two possible parents.
-    Ref<Node> supplyOnMap, supplyInStore;  ///< The parents of the starting blocks, which every page shows.
-    Ref<Node> DebgPage;                    ///< The developer page.
-    Ref<Node> PalentTutorialPref;          ///< The pointing finger's template.
-    Ref<Node> PalecTutorialZesp;           ///< The finger on show.
-    RoutineHandle TutorialSprzdaczE;       ///< The routine that moves it.
+    Ref<Node> supplyOnMap, supplyInStore;        ///< The parents of the starting blocks, which every page shows.
+    Ref<Node> resourcesOnMap, resourcesInStore;  ///< Where `PanelTopNaZasoby` stands on each kind of page.
+    Ref<Node> DebgPage;                          ///< The developer page.
+    Ref<Node> PalentTutorialPref;                ///< The pointing finger's template.
+    Ref<Node> PalecTutorialZesp;                 ///< The finger on show.
+    RoutineHandle TutorialSprzdaczE;             ///< The routine that moves it.
     std::vector<RodzajPodstrony> NaKtorychStronachMogeCosZupgradowac;  ///< Pages with something affordable.
     std::vector<RodzajPodstrony> NaKtorychPodstonachMogeCosUzyc;       ///< Pages with something owned.
 
     /// Switches to a page.
     void BtnWlacz(RodzajPodstrony page);
-    /// Shows the main page, with the resources bar at the bottom.
+    /// Shows the main page, centred on the current stage.
     void WlaczStroneGlowna();
     /// Opens the ballroom.
     void WlaczSale();

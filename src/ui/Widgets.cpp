@@ -55,10 +55,14 @@ void PlayAudioEvent_::PlayS() {
     }
 }
 
-void TextFormatowanieOkna::FormatujOkno() {
+void fitHeightToText(Text& text) {
     constexpr float maxHeight = 231.94f;
+    text.node().get<UiRect>()->setHeight(std::min(text.preferredHeight(), maxHeight));
+}
+
+void TextFormatowanieOkna::FormatujOkno() {
     logInfo("({:.2f}, {:.2f})", Text->preferredWidth(), Text->preferredHeight());
-    Text->node().get<UiRect>()->setHeight(std::min(Text->preferredHeight(), maxHeight));
+    fitHeightToText(*Text);
 }
 
 void UI_Move_obiekt::MoveObiektUIToOtherObiektUI(float duration, Ref<Node> TargetToAnim, Ref<Node> UIObiektPoz1,

@@ -79,12 +79,15 @@ public:
     void PlayS();
 };
 
-/// Fits the height of a text's rectangle to the text.
+/// Fits the height of a text's rectangle to the text, up to a limit.
+void fitHeightToText(Text& text);
+
+/// Does that when asked to by a button or an animation.
 class TextFormatowanieOkna : public Component {
 public:
     Ref<class Text> Text;
 
-    /// Applies the height, up to a limit.
+    /// Applies the height.
     void FormatujOkno();
 };
 

@@ -7,6 +7,7 @@
 #include "flow/GameMenager.h"
 #include "flow/WinBooking.h"
 #include "meta/CoNowegoNaWyspie.h"
+#include "meta/PodstronaSklepu.h"
 #include "meta/StoreWidgets.h"
 #include "meta/UI_RewardBar.h"
 #include "platform/canvas/Text.h"
@@ -83,12 +84,15 @@ TEST_F(Menus, OnlyTheCurrentIslandCanBeStartedAndANewGameHasItsPagesLocked) {
     for (const char* locked : {"walls", "defences", "units", "power-ups", "ballroom"})
         EXPECT_FALSE(canPress(locked)) << locked;
 
-    swipeMap(-350);
-    EXPECT_EQ(UI_MyScrollerMap::instancja->scrollView->context.SelectedIndex, 1);
-    EXPECT_FALSE(canPress("start"));
-    press("map");
-    wait(0.6f);
-    EXPECT_TRUE(canPress("start"));
+    for (const char* wayBack : {"map", "current-stage", "current-stage"}) {
+        EXPECT_FALSE(canPress("current-stage"));
+        swipeMap(-350);
+        EXPECT_EQ(UI_MyScrollerMap::instancja->scrollView->context.SelectedIndex, 1);
+        EXPECT_FALSE(canPress("start"));
+        press(wayBack);
+        wait(0.6f);
+        EXPECT_TRUE(canPress("start")) << wayBack;
+    }
 }
 
 TEST_F(Menus, AWinIsBookedOnceWhateverCutsTheShowShort) {
@@ -277,6 +281,22 @@ TEST_F(Menus, TheFingerLeadsToAPurchaseAndGoesWhenTheCoinsAreSpent) {
     Podstrony::instance->OdswiezStoreItemInAllStore();
     wait(1.5f);
     EXPECT_FALSE(Podstrony::instance->PalecTutorialZesp);
+}
+
+TEST_F(Menus, TheFingerDoesNotFlickerOverAnItemThatThePlayerPrefers) {
+    launchAt(4, 100000);
+    Podstrony& pages = *Podstrony::instance;
+    std::erase_if(pages.WszystkiePodstrony, [](Ref<PodstronaSklepu> page) {
+        return page->RodzajPodstrony == RodzajPodstrony::CombatUnits ||
+               page->RodzajPodstrony == RodzajPodstrony::CastleDefence;
+    });
+    const auto pointing = [&] { return pages.PalecTutorialZesp && pages.PalecTutorialZesp->isActive(); };
+    press("walls");
+    wait(1.5f);
+    EXPECT_TRUE(pointing());
+    press("item-wall2");
+    wait(0.1f);
+    EXPECT_FALSE(waitUntil(3, pointing));
 }
 
 TEST_F(Menus, TheTaxBadgeNeedsAStoredTimeThatHasRunOut) {

@@ -3,9 +3,13 @@
 #include "data/StoreItem.h"
 #include "flow/GameMenager.h"
 #include "meta/UI_DanieNagrody.h"
+#include "meta/UI_IkonEfekt.h"
+#include "meta/UI_Nagroda.h"
 #include "meta/UI_RewardBar.h"
+#include "platform/canvas/UiRect.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
+#include "ui/Ikonka.h"
 
 namespace oakhallow {
 namespace {
@@ -146,6 +150,58 @@ TEST_F(RewardsTest, AnotherChestCostsNineteenGemsAndIsNotLostByQuitting) {
     wait(0.1f);
     launch();
     EXPECT_GT(wealth(), withoutTheBoughtChest);
+}
+
+TEST_F(RewardsTest, AChestsCardOpensAChestOfItsKindOnce) {
+    using enum UI_DanieNagrody::RodzajDaniaNAgrody;
+    launchWithGems(0);
+    for (const auto& [reward, chest] :
+         {std::pair{CommonChest, CoomonCheest}, {RareChest, RareCheest}, {EpicChest, EpicCheest}}) {
+        const Ref<UI_Nagroda> card = instantiate(helper().UI_Nagroda, helper().CoinUI()->node())->get<UI_Nagroda>();
+        card->Create({reward, nullptr, 1});
+        card->Claim();
+        const Ref<UI_DanieNagrody> screen = game().StronaZeSkrzynia->get<UI_DanieNagrody>();
+        EXPECT_EQ(screen->JakimJestemRodzajemDaniaNagrody, chest);
+        EXPECT_EQ(screen->CzyPropozycjaKupieniaNastepnejSkrzynki, reward == CommonChest);
+        card->Claim();
+        EXPECT_EQ(game().StronaZeSkrzynia->get<UI_DanieNagrody>(), screen);
+    }
+}
+
+TEST_F(RewardsTest, ACardsPictureHopsAndComesBackEvenWhenEffectsOverlap) {
+    launchWithGems(0);
+    const Ref<UI_Nagroda> card = instantiate(helper().UI_Nagroda, helper().CoinUI()->node())->get<UI_Nagroda>();
+    card->Create({CommonChest, nullptr, 1});
+    wait(0.5f);
+    const Ref<UI_IkonEfekt> effects = card->ZesIkonka->node().get<UI_IkonEfekt>();
+    ASSERT_TRUE(effects);
+    const Node& picture = *card->ZesIkonka->KontenerNaGrfike;
+    const float rest = picture.position().y;
+    for (const auto effect : {&UI_IkonEfekt::EfektOdblokowania, &UI_IkonEfekt::EfektKupienia}) {
+        (*effects.*effect)();
+        wait(0.1f);
+        EXPECT_GT(picture.position().y, rest + 5);
+    }
+    wait(0.2f);
+    EXPECT_NEAR(picture.position().y, rest, 0.01f);
+}
+
+TEST_F(RewardsTest, ARareChestIsBoughtForItsExactPriceAndOpenedByTouch) {
+    launchWithGems(25);
+    press("coin-store");
+    wait(0.6f);
+    press("tab-chests");
+    wait(0.6f);
+    press("rare-chest");
+    wait(0.1f);
+    EXPECT_EQ(savedRecord().TotalGems, 0);
+    const Wealth expected = plus(wealth(), inChest());
+    knock(3);
+    press("claim");
+    ASSERT_TRUE(chestCloses());
+    wait(1);
+    EXPECT_EQ(wealth(), expected);
+    EXPECT_EQ(state(), "CoinStore");
 }
 
 TEST_F(RewardsTest, DrawsMergeAndOfferOnlyWhatIsOfUse) {

@@ -5,7 +5,10 @@
 #include "data/DataCr.h"
 #include "data/SaveFile.h"
 #include "data/StoreItem.h"
+#include "flow/GameMenager.h"
+#include "meta/CoinsStore.h"
 #include "platform/canvas/Localisation.h"
+#include "platform/canvas/UiRect.h"
 #include "platform/storage/Files.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
@@ -254,6 +257,21 @@ TEST_F(Store, OneTimeOffersPayOnceAndACancelledPurchaseNothing) {
     EXPECT_FALSE(canPress("starter-pack"));
     EXPECT_EQ(saved().TotalCoins, 1000);
     EXPECT_EQ(saved().TotalGems, 150);
+}
+
+TEST_F(Store, TheMarkAndTheVisibleSectionsFollowTheScroll) {
+    begin(0, 0);
+    openOffers("free");
+    CoinsStore& page = *GameMenager::instance->Zesp_Karta->getInChildren<CoinsStore>();
+    for (const auto& [tab, category] :
+         {std::pair{"tab-offers", KategorieSklepu::Oferty}, {"tab-free", KategorieSklepu::Free}}) {
+        press(tab);
+        wait(0.6f);
+        page.UpdateVisibility();
+        EXPECT_EQ(page.WybranaKategoria, category);
+        EXPECT_EQ(page.categories.front()->node().activeSelf(), category == KategorieSklepu::Oferty);
+        EXPECT_EQ(page.categories.back()->node().activeSelf(), category == KategorieSklepu::Free);
+    }
 }
 
 /// A purchase that starts from 100 coins and 100 gems, and what the player must be left with.

@@ -56,6 +56,17 @@ TEST(Widgets, TheMoverArrivesAndSaysSoOnce) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST(Widgets, TheRestarterSwitchesItsObjectOffForOneFrame) {
+    Node& restarted = sceneRoot().addChild("Restarted");
+    Node& restarter = sceneRoot().addChild("Restarter");
+    restarter.setActive(false);
+    restarter.add<WlaczyWylaczObiekt>().OBiektDoWylaczeniaNaChwile = restarted;
+    restarter.setActive(true);
+    EXPECT_FALSE(restarted.activeSelf());
+    runFrames(2);
+    EXPECT_TRUE(restarted.activeSelf());
+}
+
 TEST(Widgets, TheSnappingStripRestsOnTheNearestButtonUnlessHeld) {
     Swpie_Menu& strip = sceneRoot().addChild("Strip").add<Swpie_Menu>();
     strip.panel = addRect(strip.node(), {});

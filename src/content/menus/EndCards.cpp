@@ -43,6 +43,16 @@ Node& addRecordBadge(Node& stage) {
     return badge;
 }
 
+Node& addNewLabel(Node& plate) {
+    Node& label = ui::title(plate, {.anchor = anchor::centredOn(1, 1), .at = {-84, -50}, .size = {190, 70}},
+                            {.term = "New", .size = 52, .color = ui::red})
+                      .node();
+    label.setLocalRotation(-16);
+    label.add<Pulse>();
+    label.setActive(false);
+    return label;
+}
+
 Ref<Node> unlockedPlate() {
     return makeTemplate("Unlocked item", [](Node& root) {
         ui::place(root, {.size = plateSize});
@@ -53,7 +63,9 @@ Ref<Node> unlockedPlate() {
         Node& shine = ui::rays(frame, fill(-90), ui::white).node();
         burstWhenShown(shine, Particles::Sparkles, 240);
         shine.setActive(false);
-        addIconEffects(addIcon(frame)).DodatkowyEfektPart = shine;
+        UI_IkonEfekt& effects = addIconEffects(addIcon(frame));
+        effects.DodatkowyEfektPart = shine;
+        effects.Ikonka_TextNew = addNewLabel(root);
 
         Ikonka_Odblokowana& texts = root.add<Ikonka_Odblokowana>();
         texts.TextTitle = ui::title(root, {.anchor = anchor::Top, .at = {0, -326}, .size = {396, 70}},

@@ -149,8 +149,10 @@ Ref<Node> mapCell() {
 }  // namespace
 
 void addLevelMap(StronaGlowna& page) {
-    Node& area = ui::box(page.node(), "Map area", {});
-    ui::whenUpright(area, {.at = {0, 60}}, 1.35f);
+    Node& place = ui::box(page.node(), "Map place", {.at = {0, 62}});
+    ui::whenUpright(place, {.at = {0, 60}}, 1.65f);
+    Node& area = ui::box(place, "Map area", {});
+    area.setLocalScale(0.82f);  // An island then fits between the enemy preview and the starting blocks.
     page.KontNaMapke = ui::box(area, "Map", {}).get<UiRect>();
 
     Node& view =

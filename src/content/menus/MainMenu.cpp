@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "content/devtools/DeveloperTools.h"
 #include "castle/Ui_KlockiPanel.h"
+#include "content/devtools/DeveloperTools.h"
 #include "content/hud/Hud.h"
 #include "content/hud/Icons.h"
 #include "content/sounds/Sounds.h"
@@ -45,6 +45,16 @@ constexpr Vec2 tabSize{176, 170};
 constexpr float powerUpRoom = 156;
 constexpr float supplyRoom = 160;
 constexpr Vec2 enemyCell{86, 100};
+constexpr Place besideCounters{.anchor = anchor::TopEdge, .at = {-310, -8}, .size = {-920, 124}};
+
+/// Shows one node exactly while another is switched off.
+class StandIn : public Component {
+public:
+    Ref<Node> original, substitute;
+
+private:
+    void onLateFrame() override { substitute->setActive(!original->activeSelf()); }
+};
 
 Ui_DostepneText& addMark(Node& tab, Vec2 at, float size, Color color, const std::string& sign) {
     const ui::Badge badge = ui::badge(tab, {.at = at, .size = {size, size}}, color, sign);
@@ -124,36 +134,59 @@ Ref<Node> waveWindow() {
 
 void addEnemyPreview(Node& controls) {
     RowLayout& waves = ui::row(controls, "Enemy preview",
-                               {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -186}, .size = {1140, 110}}, 30);
+                               {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -190}, .size = {1140, 110}}, 30);
     ui::whenUpright(waves.node(), {.anchor = anchor::centredOn(0.5f, 0.5f), .at = {0, 690}, .size = {1000, 110}});
     waves.shrinkToFit = true;
     ui::image(waves.node(), "swords", {.size = {84, 84}});
     waves.node().add<UI_PanelWrogow>().PanelGridWindowPrefab = waveWindow();
 }
 
-/// The player's power-ups: a column at the left edge, or a row under the counters on an upright screen.
+/// The player's power-ups: a row left of the counters on the map, and a column at the left edge in the store. On an
+/// upright screen they are always a row under the counters.
 void addResources(Node& card, Podstrony& pages) {
-    pages.PanelTopNaZasoby = ui::box(card, "Resources, upper place");
-    pages.PanelBottomNaZasoby = ui::box(card, "Resources, lower place", {.anchor = anchor::Fill, .at = {0, -20}});
+    constexpr Vec2 row{780, 124};
+    constexpr Place underCounters{.anchor = anchor::Top, .at = {0, -140}, .size = row};
+    pages.resourcesOnMap = ui::fitted(card, besideCounters, row);
+    ui::whenUpright(*pages.resourcesOnMap->parent(), underCounters);
+    pages.resourcesInStore =
+        ui::box(card, "Resources in store", {.anchor = anchor::TopLeft, .at = {16, -140}, .size = {row.y, row.x}});
+    ui::whenUpright(*pages.resourcesInStore, underCounters);
+
+    pages.PanelTopNaZasoby = ui::box(*pages.resourcesOnMap, "Resources of any page");
+    pages.PanelBottomNaZasoby = ui::box(*pages.resourcesOnMap, "Resources of the main page");
     pages.Zasoby = ui::box(*pages.PanelTopNaZasoby, "Resources");
     GridLayout& grid = *addPowerUpPanel(*pages.Zasoby).Grid;
-    grid.columns = 0;
     grid.spacing = {12, 6};
-    ui::place(grid.node(), {.anchor = anchor::TopLeft, .at = {16, -140}, .size = {grid.cellSize.x, 750}});
-    ui::whenUpright(grid.node(), {.anchor = anchor::Top, .at = {0, -140}, .size = {1040, grid.cellSize.y}});
+    ui::place(grid.node());
 }
 
 /// Where the starting blocks stand over a store page: left of the counters, or under the power-ups when upright.
 void addSupplyInStore(Node& card, Podstrony& pages, const StronaGlowna& main) {
     const Node& strip = main.mojeZasobyNaStart->node();
     pages.supplyOnMap = strip.parent();
-    pages.supplyInStore = ui::fitted(card, {.anchor = anchor::TopEdge, .at = {-310, -8}, .size = {-920, 124}},
-                                     strip.get<UiRect>()->size());
+    pages.supplyInStore = ui::fitted(card, besideCounters, strip.get<UiRect>()->size());
     ui::whenUpright(*pages.supplyInStore->parent(),
                     {.anchor = anchor::TopEdge, .at = {0, -ui::topBarHeight - powerUpRoom}, .size = {-40, supplyRoom}});
 }
 
-StronaGlowna& addMainPage(Node& card) {
+/// The start button, and in its place on any other island the way back to the current one.
+void addStartButton(Node& controls, StronaGlowna& page, Podstrony& pages) {
+    constexpr Vec2 size{420, 126};
+    Node& place =
+        ui::box(controls, "Start place", {.anchor = anchor::centredOn(0.5f, 0), .at = {0, 248}, .size = size});
+    ui::whenUpright(place, {.at = {0, -640}}, 1.35f);
+    page.BtnStart = ui::twoLineButton(place, "start", {.size = size}, {.term = "StartLevel", .size = 62});
+    page.BtnStart->button->clicked.bind(page, &StronaGlowna::StartGame);
+
+    Button& back =
+        ui::button(place, "current-stage", {.size = size}, {.tone = ui::Tone::Blue, .term = "ToTheKing", .size = 50});
+    back.clicked.bind(pages, &Podstrony::WlaczStroneGlowna);
+    StandIn& standIn = place.add<StandIn>();
+    standIn.original = page.BtnStart->node();
+    standIn.substitute = back.node();
+}
+
+StronaGlowna& addMainPage(Node& card, Podstrony& pages) {
     Node& node = ui::box(card, "Main page");
     node.add<PodstronaSklepu>().RodzajPodstrony = RodzajPodstrony::StronaGlowna;
     StronaGlowna& page = node.add<StronaGlowna>();
@@ -166,10 +199,7 @@ StronaGlowna& addMainPage(Node& card) {
     Node& controls = ui::box(node, "Controls");
     page.DoWylaczeniaGdyLewelNabijany.emplace_back(controls);
     addEnemyPreview(controls);
-    const Place start{.anchor = anchor::centredOn(0.5f, 0), .at = {0, 248}, .size = {420, 126}};
-    page.BtnStart = ui::twoLineButton(controls, "start", start, {.term = "StartLevel", .size = 62});
-    ui::whenUpright(page.BtnStart->node(), {.at = {0, -640}}, 1.35f);
-    page.BtnStart->button->clicked.bind(page, &StronaGlowna::StartGame);
+    addStartButton(controls, page, pages);
     return page;
 }
 
@@ -183,7 +213,7 @@ Ref<Node> mainMenuCard() {
         root.add<UI_DailyRewardsSpamer>();
         ui::backdrop(root);
 
-        StronaGlowna& main = addMainPage(root);
+        StronaGlowna& main = addMainPage(root, pages);
         pages.StronaGlownaObj = main.node();
         Node& store = ui::box(root, "Store", fill(powerUpRoom, ui::topBarHeight, 12, ui::bottomBarHeight));
         ui::whenUpright(store, fill(0, ui::topBarHeight + powerUpRoom + supplyRoom, 0, ui::bottomBarHeight));

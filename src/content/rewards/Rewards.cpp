@@ -13,6 +13,7 @@
 #include "meta/DailyRewards.h"
 #include "meta/StoreWidgets.h"
 #include "meta/UI_DanieNagrody.h"
+#include "meta/UI_IkonEfekt.h"
 #include "meta/UI_Nagroda.h"
 #include "meta/UI_RewardBar.h"
 #include "platform/animation/Animator.h"
@@ -73,7 +74,7 @@ Ref<Node> packIcon(const std::string& art) {
 Ref<Node> cardIconFrame() {
     return makeTemplate("Reward icon", [](Node& root) {
         ui::place(root);
-        addIcon(root);
+        addIconEffects(addIcon(root)).LocalMovePoz = {0, 30};
     });
 }
 
@@ -141,8 +142,9 @@ Ref<Node> emptySlot() {
 void addDestinations(RewardScreen& screen) {
     screen.PrefabMenuDol = bottomBar();
     Ui_KlockiPanel& powerUps = addPowerUpPanel(screen.node());
-    powerUps.Grid->columns = 0;  // A column at the side, or a row under the counters.
-    ui::whenUpright(powerUps.node(), {.anchor = anchor::Top, .at = {0, -ui::topBarHeight - 20}, .size = {1000, 140}});
+    // A column at the side that ends above the bottom bar, or a row under the counters.
+    powerUps.node().get<UiRect>()->setAnchoredY(-ui::topBarHeight);
+    ui::whenUpright(powerUps.node(), {.anchor = anchor::Top, .at = {0, -140}, .size = {800, 140}});
     screen.BocznyPanelZPowerupami = powerUps;
     screen.PartPojawienieSieNagrody = addParticles(screen.node(), Particles::Sparkles, 220);
 }
@@ -244,6 +246,7 @@ Ref<Node> calendar() {
         ui::backdrop(root);
         Node& board = ui::fitted(root, fill(170, ui::topBarHeight + 70, 60, 60), wide);
         ui::whenUpright(board, {.size = upright});
+        ui::whenUpright(*board.parent(), fill(60, 300, 60, 60));
         ui::panel(board, fill(), ui::Panel::Framed);
         ui::ribbon(board, {.anchor = anchor::centredOn(0.5f, 1), .size = {780, 140}}, {.term = "DailyRewards"});
         panel.Grid =
@@ -265,8 +268,7 @@ Ref<Node> rewardBar() {
         bar.Kont2 = slider.get<UiRect>();
         Node& holder = ui::box(slider, "Strip holder", {.anchor = anchor::BottomLeft, .at = {-500, 0}});
         bar.KontPaski = holder.get<UiRect>();
-        Node& strip =
-            ui::panel(holder, {.anchor = anchor::Left, .at = {170, 78}, .size = {270, 124}}, ui::Panel::Wood);
+        Node& strip = ui::panel(holder, {.anchor = anchor::Left, .at = {170, 78}, .size = {270, 124}}, ui::Panel::Wood);
         bar.ProgresObjekt = ui::box(strip, "Progress");
         bar.UI_PrelRectSkr =
             addProgressBar(*bar.ProgresObjekt, {.anchor = anchor::Left, .at = {26, 0}, .size = {190, 56}}, ui::gold);

@@ -240,7 +240,7 @@ void addStall(Node& root) {
         ui::image(root, "store/awning", {.anchor = anchor::Top, .at = {x, 0}, .size = {pairWidth, 150}}).keepAspect =
             false;
     }
-    Node& sign = *ui::ribbon(root, {.anchor = anchor::TopLeft, .at = {146, -6}, .size = {530, 140}},
+    Node& sign = *ui::ribbon(root, {.anchor = anchor::TopLeft, .at = {140, -6}, .size = {510, 140}},
                              {.term = "StoreTitle"}, "ribbon-blue")
                       .node()
                       .parent();
