@@ -290,6 +290,7 @@ TEST_F(Menus, TheFingerDoesNotFlickerOverAnItemThatThePlayerPrefers) {
         return page->RodzajPodstrony == RodzajPodstrony::CombatUnits ||
                page->RodzajPodstrony == RodzajPodstrony::CastleDefence;
     });
+    pages.WlaczTutorialPalec();  // Now it recommends the walls, several of which are affordable.
     const auto pointing = [&] { return pages.PalecTutorialZesp && pages.PalecTutorialZesp->isActive(); };
     press("walls");
     wait(1.5f);

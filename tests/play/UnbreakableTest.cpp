@@ -229,7 +229,11 @@ TEST_F(LongSession, TwentyLevelsLeaveNothingBehind) {
         ASSERT_TRUE(returnToMap(*session));
         press("start");
         // Every third level is given up in the middle of its battle.
-        level % 3 == 0 ? playAWhile(*session, 70) : playLevel(*session);
+        if (level % 3 == 0) {
+            playAWhile(*session, 70);
+        } else {
+            playLevel(*session);
+        }
         ASSERT_TRUE(returnToMap(*session));
         playerData().Stage = stage;
         after.push_back(footprint());
