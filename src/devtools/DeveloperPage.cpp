@@ -11,6 +11,7 @@
 #include "platform/render/Screen.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
+#include "ui/LevelMap.h"
 
 namespace oakhallow {
 namespace {
@@ -54,6 +55,8 @@ void DebugLevelAdd::changeStage(int step) {
     }
     Actions::OdswiezStoreItemInAllStore.raise();
     StronaGlowna::instance->Start();
+    // The start button shows on the current island, which may now be the one in the middle.
+    if (const auto map = UI_MyScrollerMap::instancja) map->scrollView->UpdateData(map->scrollView->records);
     SaveZmiene();
 }
 

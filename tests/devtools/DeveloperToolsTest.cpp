@@ -45,6 +45,15 @@ TEST_F(Developer, TenTouchesOnTheSettingsCardOpenAPageThatChangesProgress) {
     EXPECT_THAT((std::vector{playerData().Stage, playerData().TotalCoins}), testing::ElementsAre(1, 0));
 }
 
+TEST_F(Developer, AStageChangedToTheIslandInViewCanBeStarted) {
+    helper().DebugMoode = true;
+    launch([](PlayerData& record) { record.Stage = 2; });
+    for (const char* swipe : {"down 640 300", "move 290 300", "wait 0.5", "up", "wait 1"}) run(swipe);
+    ASSERT_FALSE(canPress("start"));
+    for (const char* button : {"developer", "stage-up", "developer"}) press(button);
+    EXPECT_TRUE(canPress("start"));
+}
+
 TEST_F(Developer, EachToolWorksInTheSandbox) {
     options.sandbox = true;
     launch();

@@ -23,9 +23,11 @@ constexpr const char* olderSaveName = "/older save";
 constexpr float hour = 3600;
 constexpr float day = 24 * hour;
 
+GameState gameState() { return GameMenager::instance ? GameMenager::instance->MyGameState() : GameState::Default; }
+
 bool inLevel() {
     using enum GameState;
-    const GameState state = GameMenager::instance ? GameMenager::instance->MyGameState() : Default;
+    const GameState state = gameState();
     return state == Game || state == Win_WaveCleard || state == KingIsKilld_FnishGame;
 }
 
@@ -171,7 +173,7 @@ void RandomPlayer::pressBack() { command("back"); }
 void RandomPlayer::idle() { command(fmt::format("wait {}", oneOf({1, 2, 5}))); }
 
 void RandomPlayer::makeDeveloperGesture() {
-    if (!GameMenager::instance || GameMenager::instance->MyGameState() != GameState::Setings) return;
+    if (gameState() != GameState::Setings) return;
     for (int touch = 0; touch < 10; ++touch) command(fmt::format("tap {} 5", screenSize().x - 5));
 }
 
@@ -219,9 +221,14 @@ void RandomPlayer::launch() {
 // Getting somewhere
 
 void RandomPlayer::letBotPlay() {
-    const float seconds = oneOf({5.0f, 15.0f, 60.0f});
+    const float seconds = oneOf({5.0f, 15.0f, 60.0f, 120.0f});
     note(fmt::format("the bot plays for {} s", seconds));
-    playAWhile(*session_, seconds);
+    // The bot builds in one go. It fights in short turns, so that a level's last moments are left to chance.
+    const float end = Time::realNow() + seconds;
+    do {
+        const bool building = gameState() == GameState::Game && !GameMenager::instance->MoznaZaczacSpamowacFale;
+        playAWhile(*session_, building ? std::min(seconds, 40.0f) : 1);
+    } while (gameState() == GameState::Game && Time::realNow() < end);
 }
 
 void RandomPlayer::headForLevel() {
@@ -257,8 +264,7 @@ void RandomPlayer::command(const std::string& line) {
 }
 
 void RandomPlayer::note(const std::string& move) {
-    const GameState state = GameMenager::instance ? GameMenager::instance->MyGameState() : GameState::Default;
-    lastMoves_.push_back(fmt::format("{:.2f} s, {}: {}", Time::realNow(), toString(state), move));
+    lastMoves_.push_back(fmt::format("{:.2f} s, {}: {}", Time::realNow(), toString(gameState()), move));
     if (lastMoves_.size() > movesRemembered) lastMoves_.pop_front();
 }
 

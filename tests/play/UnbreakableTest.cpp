@@ -68,9 +68,10 @@ PlayerData hostileGame(RandomGenerator& random) {
     for (int number = -1; number <= highestItemNumber + 1; ++number) {
         const auto item = static_cast<ItemsName>(number);
         const int stage = std::clamp(record.Stage, 1, lastStage);
-        for (const std::string& suffix : std::vector<std::string>{
-                 "_Upgrade", "_Extra", "_TokenyUpgrade", "_Wyprodukowano", fmt::format("_Lev_{}Dodatkowe", stage)})
+        for (const char* suffix : {"_Upgrade", "_Extra", "_TokenyUpgrade", "_Wyprodukowano"})
             spoil(record.IntDict[toString(item) + suffix]);
+        // Seldom, as a level that deals thousands of blocks leaves no time for anything else.
+        if (random.value() < 0.1f) spoil(record.IntDict[fmt::format("{}_Lev_{}Dodatkowe", toString(item), stage)]);
         spoil(record.ConsumbleOnLevel[item]);
         record.ItemsUnlock[item] = random.value() < 0.5f;
         if (random.value() < 0.3f) record.ExtraZasobyNaLewel[stage].push_back(item);

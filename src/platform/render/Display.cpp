@@ -6,6 +6,11 @@
 
 #include "platform/render/Screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end, or the leak check would report what its own statics hold.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace oakhallow {
 
 namespace {
