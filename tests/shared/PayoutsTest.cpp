@@ -8,6 +8,8 @@ namespace {
 class Owner : public Component {};
 
 struct PayoutsTest : testing::Test {
+    ~PayoutsTest() override { Payouts::settleAll(); }  // While `credited` is still there.
+
     Payout oweFive() {
         return Payouts::owe(*owner, 5, [this](int count) { credited += count; });
     }
