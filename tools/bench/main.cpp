@@ -20,7 +20,8 @@
 namespace oakhallow {
 namespace {
 
-constexpr int measuredFrames = 30 * Time::framesPerSecond;
+constexpr int logicFrames = 30 * Time::framesPerSecond;
+constexpr int drawnFrames = 10 * Time::framesPerSecond;
 constexpr int ordinaryStage = 5;
 
 /// Other programs on the machine disturb the thread's own clock far less than the wall's.
@@ -46,11 +47,12 @@ struct FrameTimes {
     double worst;
 };
 
-FrameTimes timeFrames(clockid_t clock, const std::function<void()>& frame) {
-    std::vector<double> times(measuredFrames);
+FrameTimes timeFrames(std::size_t count, clockid_t clock, const std::function<void()>& frame) {
+    std::vector<double> times(count);
     for (double& time : times) time = millisecondsFor(clock, frame);
     std::ranges::sort(times);
-    return {std::reduce(times.begin(), times.end()) / measuredFrames, times[measuredFrames * 99 / 100], times.back()};
+    return {std::reduce(times.begin(), times.end()) / static_cast<double>(count), times[count * 99 / 100],
+            times.back()};
 }
 
 long peakMegabytes() {
@@ -70,7 +72,7 @@ DriveOptions newGameIn(const std::string& folder) {
 double measureBattle(const std::string& folder, int units) {
     Session session(newGameIn(fmt::format("{}/{}", folder, units)));
     Siege siege(session, units);
-    const FrameTimes times = timeFrames(processorClock, [&] { siege.step(); });
+    const FrameTimes times = timeFrames(logicFrames, processorClock, [&] { siege.step(); });
     print(fmt::format("logic and physics, {} units", units),
           fmt::format("{:.2f} ms a frame, p99 {:.2f} ms (at the end {} boxes, {} units alive, {} fallen)", times.mean,
                       times.p99, World::instance->BoxeLista.size(),
@@ -91,21 +93,29 @@ void measureDrawing(const std::string& folder) {
     Siege siege(session, 200);
     Renderer::present();
     int drawCalls = 0;
-    const FrameTimes times = timeFrames(wallClock, [&] {
+    const double mainBefore = millisecondsOn(processorClock);
+    const double allBefore = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    const FrameTimes times = timeFrames(drawnFrames, wallClock, [&] {
         siege.step();
         Renderer::present();
         drawCalls = std::max(drawCalls, Renderer::drawCalls());
     });
     print("the 200 units, drawn", fmt::format("{:.0f} fps, p99 {:.1f} ms, worst {:.1f} ms, at most {} draw calls",
                                               1000 / times.mean, times.p99, times.worst, drawCalls));
+    const double onMain = (millisecondsOn(processorClock) - mainBefore) / drawnFrames;
+    const double onAll = (millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - allBefore) / drawnFrames;
+    print("  processor time a frame",
+          fmt::format("{:.1f} ms on the main thread, {:.1f} ms on the renderer's threads", onMain, onAll - onMain));
     print("  peak memory", fmt::format("{} MB", peakMegabytes()));
     session.run(fmt::format("shot {}/battle.png", folder));
     Renderer::close();
 }
 
-/// Draws every frame of a visit to the store and a whole level, and names those that kept the main thread longest.
+/// Draws some of the frames of a visit to the store and a whole level, and names those that kept the main thread
+/// longest.
 void measureHitches(const std::string& folder) {
     constexpr std::size_t hitchesListed = 5;
+    constexpr int framesPerPicture = 10;
     Session session(newGameIn(folder));
     skipToStage(session, ordinaryStage);
     playerData().TotalCoins += 1000;
@@ -117,7 +127,7 @@ void measureHitches(const std::string& folder) {
     bool drawing = true;
     addSystem(Phase::FrameEnd, [&] {
         if (!drawing) return;
-        Renderer::present();
+        if (Time::frameCount() % framesPerPicture == 0) Renderer::present();
         const double start = std::exchange(frameStart, millisecondsOn(processorClock));
         frames.emplace(frameStart - start,
                        fmt::format("{:.1f} s, {}", Time::realNow(), toString(GameMenager::instance->MyGameState())));

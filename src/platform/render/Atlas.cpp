@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace oakhallow {
@@ -13,7 +14,6 @@ constexpr float mostStretch = 1.08f;    ///< A raster stretched further looks bl
 constexpr float mostShrink = 1.6f;      ///< A raster shrunk further looks jagged.
 constexpr float growthHeadroom = 1.3f;  ///< Spares a sprite that is growing a new raster in every frame.
 constexpr float smallestSide = 12;
-constexpr int shelfStep = 8;
 
 /// The premultiplied picture inside a frame that repeats its edge, so that filtering never reaches a neighbour and
 /// sprites laid side by side show no seam. What does not fit `limit` is cut off.
@@ -63,33 +63,38 @@ AtlasRegion Atlas::region(Picture& picture, float density) {
 AtlasRegion Atlas::add(Picture& picture, float density) {
     const Vec2 texels = glm::max(glm::round(picture.shape().size * density), Vec2{1, 1});
     Bitmap pixels = framed(picture.paint(static_cast<int>(texels.x), static_cast<int>(texels.y)), side_ - 2);
-    Shelf& shelf = shelfFor(pixels.width, pixels.height);
+    const Space space = takeSpace(pixels.width, pixels.height);
     const auto side = static_cast<float>(side_);
     picture.regions_.push_back({.density = density,
-                                .page = shelf.page,
-                                .uvTopLeft = Vec2(shelf.filledWidth + 1, shelf.top + 1) / side,
+                                .page = space.page,
+                                .uvTopLeft = Vec2(space.x + 1, space.y + 1) / side,
                                 .uvSize = Vec2(pixels.width - 2, pixels.height - 2) / side});
-    const int left = std::exchange(shelf.filledWidth, shelf.filledWidth + pixels.width);
-    uploads_.push_back({shelf.page, left, shelf.top, std::move(pixels)});
+    uploads_.push_back({space.page, space.x, space.y, std::move(pixels)});
     return picture.regions_.back();
 }
 
-Atlas::Shelf& Atlas::shelfFor(int width, int height) {
-    Shelf* tightest = nullptr;
-    for (Shelf& shelf : shelves_) {
-        const bool fits = shelf.height >= height && shelf.filledWidth + width <= side_;
-        if (fits && (!tightest || shelf.height < tightest->height)) tightest = &shelf;
-    }
-    if (tightest && tightest->height <= height * 3 / 2 + shelfStep) return *tightest;
+/// Cuts a corner from the smallest space that will do, on the earliest page.
+Atlas::Space Atlas::takeSpace(int width, int height) {
+    const auto fits = [&](const Space& space) { return space.width >= width && space.height >= height; };
+    if (std::ranges::none_of(free_, fits)) free_.push_back({.page = pageCount_++, .width = side_, .height = side_});
+    const auto best = std::ranges::min_element(free_, {}, [&](const Space& space) {
+        return std::tuple(!fits(space), space.page, space.width * space.height);
+    });
+    const Space space = *best;
+    free_.erase(best);
 
-    const int shelfHeight = (height + shelfStep - 1) / shelfStep * shelfStep;
-    if (filledHeights_.back() + shelfHeight > side_) {
-        if (tightest) return *tightest;
-        filledHeights_.push_back(0);
+    // The larger leftover gets the far corner, which keeps big spaces whole.
+    Space beside{space.page, space.x + width, space.y, space.width - width, height};
+    Space below{space.page, space.x, space.y + height, width, space.height - height};
+    if (beside.width > below.height) {
+        beside.height = space.height;
+    } else {
+        below.width = space.width;
     }
-    shelves_.push_back({.page = pageCount() - 1, .top = filledHeights_.back(), .height = shelfHeight});
-    filledHeights_.back() += shelfHeight;
-    return shelves_.back();
+    for (const Space& leftover : {beside, below}) {
+        if (leftover.width > 0 && leftover.height > 0) free_.push_back(leftover);
+    }
+    return space;
 }
 
 std::vector<Atlas::Upload> Atlas::takeUploads() { return std::exchange(uploads_, {}); }
@@ -97,8 +102,8 @@ std::vector<Atlas::Upload> Atlas::takeUploads() { return std::exchange(uploads_,
 void Atlas::clear() {
     static int generations = 0;
     generation_ = ++generations;
-    shelves_.clear();
-    filledHeights_ = {0};
+    free_ = {{.width = side_, .height = side_}};
+    pageCount_ = 1;
     uploads_.clear();
 }
 

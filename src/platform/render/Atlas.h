@@ -29,23 +29,25 @@ public:
     void clear();
 
     int side() const { return side_; }
-    int pageCount() const { return static_cast<int>(filledHeights_.size()); }
+    int pageCount() const { return pageCount_; }
 
 private:
-    struct Shelf {
+    /// An unused rectangle of a page.
+    struct Space {
         int page = 0;
-        int top = 0;
+        int x = 0;
+        int y = 0;
+        int width = 0;
         int height = 0;
-        int filledWidth = 0;
     };
 
     AtlasRegion add(Picture& picture, float density);
-    Shelf& shelfFor(int width, int height);
+    Space takeSpace(int width, int height);
 
     int side_;
     int generation_ = 0;
-    std::vector<Shelf> shelves_;
-    std::vector<int> filledHeights_;  ///< One for each page.
+    int pageCount_ = 1;
+    std::vector<Space> free_;
     std::vector<Upload> uploads_;
 };
 

@@ -22,15 +22,20 @@ std::array<Vertex, 4> cornersOf(const Rect& rect, const Rect& uv, Color color) {
              {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}};
 }
 
-/// Screen pixels to an SVG pixel along the more stretched of the two edges that meet at the first corner.
+/// Screen pixels to an SVG pixel along the more stretched of the two edges that meet at the first corner. A strip
+/// that is pulled far one way, such as a sky's gradient, has no detail to gain from that, and goes by its other edge.
 float densityOf(const std::array<Vertex, 4>& corners, Vec2 spriteSize) {
-    float density = 0;
+    constexpr float ampleDensity = 2;
+    float least = infinity;
+    float most = 0;
     for (const int other : {1, 3}) {
         const float artLength = glm::length((corners[other].uv - corners[0].uv) * spriteSize);
         if (artLength < 0.01f) continue;
-        density = std::max(density, glm::distance(corners[other].position, corners[0].position) / artLength);
+        const float density = glm::distance(corners[other].position, corners[0].position) / artLength;
+        least = std::min(least, density);
+        most = std::max(most, density);
     }
-    return density;
+    return std::min(most, std::max(least, ampleDensity));
 }
 
 /// The four cuts along one axis of a nine-slice rectangle. Borders shrink together when there is no room for both.
