@@ -187,6 +187,18 @@ TEST_F(Unbreakable, ADataFolderThatTakesNothingDoesNotStopPlay) {
     EXPECT_GT(timesLogged("Cannot write"), 0);
 }
 
+TEST_F(Unbreakable, StoredExtrasDoNotJamTheTutorialNorDoesItsRewardOverflowAFullPurse) {
+    launch([](PlayerData& record) {
+        record.TotalCoins = INT_MAX;
+        record.IntDict["Wall3_Lev_1Dodatkowe"] = record.IntDict["Wall1_Lev_1Dodatkowe"] = 5;
+        record.ExtraZasobyNaLewel[1] = {ItemsName::Wall6};
+    });
+    const int coins = playerData().TotalCoins;
+    press("start");
+    EXPECT_TRUE(playLevel(*session).won);
+    EXPECT_GT(playerData().TotalCoins, coins);
+}
+
 /// Leaves out the pools, which keep as many as were ever needed at once, and the scenery, which is laid out at random.
 int countFixedNodes(const Node& node) {
     if (node.get<Pool>() || node.name == "Scenery") return 0;
