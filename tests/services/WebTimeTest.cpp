@@ -6,6 +6,11 @@
 #include "services/ServerTimeChecker.h"
 #include "support/Play.h"
 
+#ifdef __SANITIZE_THREAD__
+/// The test server's library is not instrumented, so the guards of its own statics go unseen.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+#endif
+
 namespace oakhallow {
 namespace {
 
@@ -90,7 +95,8 @@ TEST_F(WebTime, RubbishFallsBackToTheSecondSourceWhichIsReadInItsZone) {
 }
 
 TEST_F(WebTime, AHangingAndAnEndlessSourceFallBackToADateHeader) {
-    serve([](httplib::Response&) { std::this_thread::sleep_for(std::chrono::seconds{4}); }, body(std::string(1 << 20, ' ')),
+    serve([](httplib::Response&) { std::this_thread::sleep_for(std::chrono::seconds{4}); },
+          body(std::string(1 << 20, ' ')),
           [](httplib::Response& response) { response.set_header("Date", "Mon, 01 Jul 2030 12:30:00 GMT"); });
     ServerTimeChecker::instance->maxRetries = 0;
     ServerTimeChecker::instance->timeoutSeconds = 1;
