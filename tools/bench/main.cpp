@@ -14,6 +14,7 @@
 #include "drive/Campaign.h"
 #include "drive/Session.h"
 #include "flow/GameMenager.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
 #include "shared/MyFunction.h"
 
@@ -69,6 +70,16 @@ DriveOptions newGameIn(const std::string& folder) {
     return options;
 }
 
+void openDevices() {
+    Renderer::openWindow("Oakhallow", false);
+    Audio::openDevice();
+}
+
+void closeDevices() {
+    Audio::close();
+    Renderer::close();
+}
+
 double measureBattle(const std::string& folder, int units) {
     Session session(newGameIn(fmt::format("{}/{}", folder, units)));
     Siege siege(session, units);
@@ -89,7 +100,7 @@ void measureLogic(const std::string& folder) {
 /// Frames follow each other without a pause, so the rate is the most that the machine can give.
 void measureDrawing(const std::string& folder) {
     Session session(newGameIn(folder));
-    Renderer::openWindow("Oakhallow", false);
+    openDevices();
     Siege siege(session, 200);
     Renderer::present();
     int drawCalls = 0;
@@ -108,7 +119,7 @@ void measureDrawing(const std::string& folder) {
           fmt::format("{:.1f} ms on the main thread, {:.1f} ms on the renderer's threads", onMain, onAll - onMain));
     print("  peak memory", fmt::format("{} MB", peakMegabytes()));
     session.run(fmt::format("shot {}/battle.png", folder));
-    Renderer::close();
+    closeDevices();
 }
 
 /// Draws some of the frames of a visit to the store and a whole level, and names those that kept the main thread
@@ -119,7 +130,7 @@ void measureHitches(const std::string& folder) {
     Session session(newGameIn(folder));
     skipToStage(session, ordinaryStage);
     playerData().TotalCoins += 1000;
-    Renderer::openWindow("Oakhallow", false);
+    openDevices();
     Renderer::present();
 
     std::multimap<double, std::string, std::greater<>> frames;
@@ -140,7 +151,7 @@ void measureHitches(const std::string& folder) {
     for (const auto& [milliseconds, moment] : frames | std::views::take(hitchesListed)) {
         print("", fmt::format("{:.0f} ms at {}", milliseconds, moment));
     }
-    Renderer::close();
+    closeDevices();
 }
 
 void measureLevel(const std::string& folder) {

@@ -16,7 +16,6 @@ namespace oakhallow {
 namespace {
 
 constexpr int drawCallBudget = 32;
-constexpr int pageBudget = 2;
 constexpr int framesBetweenRepacks = 120;
 
 int atlasSide(const Gpu& gpu) {
@@ -30,21 +29,28 @@ struct Pipeline {
 
     /// Fills the batch and brings the textures up to date for it.
     void prepare(const std::vector<const Camera*>& cameras, Vec2 pixels) {
-        repackIfScattered();
-        batch.clear();
         drawList.collect();
-        for (const Camera* camera : cameras) drawList.draw(batch, *camera, pixels);
+        const int pagesBefore = atlas.pageCount();
+        fillBatch(cameras, pixels);
+        if (++framesSinceRepack >= framesBetweenRepacks && isScattered(pagesBefore)) {
+            atlas.clear();
+            fillBatch(cameras, pixels);
+            framesSinceRepack = 0;
+            pagesAfterRepack = atlas.pageCount();
+        }
         gpu.upload(atlas);
     }
 
-    /// Art of screens long gone pushes what is in use onto further pages, and each change of page is a draw call.
-    /// Starting afresh brings it together again, unless it never fitted fewer pages.
-    void repackIfScattered() {
-        if (framesSinceRepack++ == 1) pagesAfterRepack = atlas.pageCount();
-        if (framesSinceRepack < framesBetweenRepacks || atlas.pageCount() <= pagesAfterRepack) return;
-        if (atlas.pageCount() <= pageBudget && std::ssize(batch.runs()) <= drawCallBudget) return;
-        atlas.clear();
-        framesSinceRepack = 1;
+    void fillBatch(const std::vector<const Camera*>& cameras, Vec2 pixels) {
+        batch.clear();
+        for (const Camera* camera : cameras) drawList.draw(batch, *camera, pixels);
+    }
+
+    /// Art of screens long gone pushes what is in use onto further pages. Each costs memory, and each change of page is
+    /// a draw call. Starting afresh brings it together again, unless it never fitted fewer pages.
+    bool isScattered(int pagesBefore) const {
+        if (atlas.pageCount() <= pagesAfterRepack) return false;
+        return atlas.pageCount() > pagesBefore || std::ssize(batch.runs()) > drawCallBudget;
     }
 
     Display display;
