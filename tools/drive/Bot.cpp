@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "castle/Box.h"
-#include "castle/World.h"
-#include "combat/Life_.h"
 #include "castle/Klocek.h"
 #include "castle/PickUp.h"
 #include "castle/SpamerKlockow.h"
 #include "castle/Sterowanie.h"
 #include "castle/Ui_KlockiPanel.h"
+#include "castle/World.h"
+#include "combat/Life_.h"
 #include "data/StoreItem.h"
 #include "drive/CastlePlan.h"
 #include "drive/Reports.h"
@@ -90,7 +90,9 @@ public:
     }
 
 private:
-    bool holds(Ref<Klocek> block) const { return !session_.ended() && inLevel() && control().isSteering() && control().Target == block; }
+    bool holds(Ref<Klocek> block) const {
+        return !session_.ended() && inLevel() && control().isSteering() && control().Target == block;
+    }
     static float skyline() { return SpamerKlockow::instance->node().position().y + Site::cell; }
 
     void handle(Ref<Klocek> block, const StoreItem* item) {
@@ -124,7 +126,9 @@ private:
     }
 
     /// Takes the block back up. The touch also tells a waiting guide to go on.
-    void idleWith(Ref<Klocek> block) { drag(block, {{block->node().position().x, skyline()}, {0, skyline()}}); }
+    void idleWith(Ref<Klocek> block) {
+        if (holds(block)) drag(block, {{block->node().position().x, skyline()}, {0, skyline()}});
+    }
 
     bool turn(Ref<Klocek> block, int taps) {
         for (int tap = 0; tap < taps; ++tap) {
@@ -159,7 +163,8 @@ private:
     void aim(Ref<Klocek> block) {
         const std::vector<Vec2> attackers = attackersAtWalls();
         const float x = attackers.empty() ? Site::left : attackers[attackers.size() / 4].x;
-        drag(block, {{block->node().position().x, skyline()}, {x, skyline()}}, block->NieOsadzalny && !block->EventNaPierwszyTouchUp ? 2 : 0.1);
+        drag(block, {{block->node().position().x, skyline()}, {x, skyline()}},
+             block->NieOsadzalny && !block->EventNaPierwszyTouchUp ? 2 : 0.1);
         session_.waitUntil(block && block->NieOsadzalny ? 0.1 : settlingTime, [&] { return !holds(block); });
     }
 
@@ -184,7 +189,7 @@ private:
     }
 
     Session& session_;
- double thinkingTime_;
+    double thinkingTime_;
     std::optional<CastlePlan> plan_;  ///< Made with the first block, when the ruins stand.
     Ref<Klocek> current_;
     int mostBoxes_ = 0;
