@@ -11,8 +11,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* zone = "Europe/Warsaw";
-constexpr const char* primaryPath = "/api/timezone/Europe/Warsaw";
-constexpr const char* fallbackPath = "/api/Time/current/zone?timeZone=Europe/Warsaw";
+// The sources' paths, in the order in which they are asked. Their hosts are build settings.
+constexpr const char* URL_PRIMARY = "/api/timezone/Europe/Warsaw";
+constexpr const char* URL_FALLBACK = "/api/Time/current/zone?timeZone=Europe/Warsaw";
+constexpr const char* URL_HEADDATE_1 = "/";
+constexpr const char* URL_HEADDATE_2 = "/";
 constexpr int shortestTimeout = 3;
 constexpr int longestPause = 3;
 
@@ -66,13 +69,11 @@ Routine ServerTimeChecker::FetchServerTimeCo() {
 
     const auto origins = services().setup.timeOrigins;
     std::optional<DateTime> serverUtc;
-    for (std::size_t source = 0; source < origins.size() && !serverUtc; ++source) {
-        const std::string& origin = origins[source];
-        if (origin.empty()) continue;
-        Routine attempt = source == 0   ? TryFetchJsonTime(origin + primaryPath, readPrimary, &serverUtc)
-                          : source == 1 ? TryFetchJsonTime(origin + fallbackPath, readFallback, &serverUtc)
-                                        : TryFetchDateHeader(origin + "/", &serverUtc);
-        co_await attempt;
+    if (!origins[0].empty()) {
+        co_await TryFetchJsonTime(origins[0] + URL_PRIMARY, readPrimary, &serverUtc);
+        if (!serverUtc) co_await TryFetchJsonTime(origins[1] + URL_FALLBACK, readFallback, &serverUtc);
+        if (!serverUtc) co_await TryFetchDateHeader(origins[2] + URL_HEADDATE_1, &serverUtc);
+        if (!serverUtc) co_await TryFetchDateHeader(origins[3] + URL_HEADDATE_2, &serverUtc);
     }
     if (serverUtc) {
         _lastFetchUtc = Clock::utcNow();
@@ -84,7 +85,7 @@ Routine ServerTimeChecker::FetchServerTimeCo() {
     FlushCallbacks(bestKnownTime());
 }
 
-Routine ServerTimeChecker::TryFetchJsonTime(std::string url, Extractor extract, std::optional<DateTime>* result) {
+Routine ServerTimeChecker::TryFetchJsonTime(std::string url, Extractor extractIso, std::optional<DateTime>* result) {
     const HttpRequest request{.url = url,
                               .userAgent = "QuenwickServerTimeChecker/1.0",
                               .timeoutSeconds = std::max(timeoutSeconds, shortestTimeout)};
@@ -95,7 +96,7 @@ Routine ServerTimeChecker::TryFetchJsonTime(std::string url, Extractor extract, 
             logWarning("HTTP fail [{0}] {1} - {2}", url, toString(response.result), response.error);
         } else {
             try {
-                *result = extract(response.body);
+                *result = extractIso(response.body);
             } catch (const nlohmann::json::exception& error) {
                 logWarning("Parse error [{}]: {}", url, error.what());
             }

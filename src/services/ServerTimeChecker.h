@@ -39,7 +39,7 @@ private:
     float TimeSinceLastFetch() const;
     /// Asks the sources in order until one knows the time.
     Routine FetchServerTimeCo();
-    Routine TryFetchJsonTime(std::string url, Extractor extract, std::optional<DateTime>* result);
+    Routine TryFetchJsonTime(std::string url, Extractor extractIso, std::optional<DateTime>* result);
     Routine TryFetchDateHeader(std::string url, std::optional<DateTime>* result);
     void FlushCallbacks(DateTime value);
 

@@ -8,6 +8,13 @@ namespace oakhallow {
 
 Play::Play() { options.dataDir = scratchFolder(); }
 
+Play::~Play() {
+    quit();
+    for (const char* complaint : {"Missing sprite", "Missing asset", "unreadable sound", "No text for the term", "The animator of"}) {
+        for (const std::string& line : loggedLines()) EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+    }
+}
+
 void Play::launch() {
     session.emplace(options);
     wait(1);

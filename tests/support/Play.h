@@ -12,6 +12,8 @@ namespace oakhallow {
 class Play : public testing::Test {
 protected:
     Play();
+    /// Fails the test if the game has asked for a sprite, sound, term or animation that does not exist.
+    ~Play() override;
 
     /// Starts the game with `options` and runs until the menu stands. Called again, it quits and restarts.
     void launch();

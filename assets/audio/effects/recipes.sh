@@ -73,7 +73,6 @@ crack 0 -5 0.35 1500; blast 0.02 0 3.2 220; synth 0.4 -3 2.6 brownnoise lowpass 
 clang 0 0 880 1; clang 0 -6 1395 0.7; thump 0 -1 110 0.25; crack 0 -5 0.04 3500; save anvil 1 -6
 
 # Creatures
-thump 0 0 170 0.05; crack 0 -7 0.04 1100; save footstep 0.08 -24
 thump 0 0 95 0.18; crack 0 -12 0.08 500; save heavy-step 0.2 -13
 voice 0 0 0.13 250:170 620 1100; thump 0 -5 180 0.07; save hurt 0.15 -15
 voice 0 0 0.32 330:130 740 1180; clang 0.2 -15 900 0.15; thump 0.2 -7 140 0.1; save death 0.4 -12

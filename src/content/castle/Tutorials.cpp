@@ -6,6 +6,8 @@
 #include "effects/Pulse.h"
 #include "flow/Tutorial.h"
 #include "platform/animation/Skeleton.h"
+#include "audio/SoundHooks.h"
+#include "content/sounds/Sounds.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace oakhallow {
@@ -48,6 +50,9 @@ OknoTutorial& addSpeech(Node& parent, const Place& where, const char* picture, f
     speech.minHeight = 50;
     speech.maxWidth = width;
     speech.maxHeight = 270;
+    auto& voice = window.add<OnEnablePlaySound>();
+    voice.Sound = sound(Sfx::Speech);
+    voice.Zrodlo = 4;
     window.setActive(false);
     return speech;
 }

@@ -15,6 +15,7 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "audio/SoundHooks.h"
 #include "shared/Layers.h"
 
 namespace oakhallow {
@@ -27,12 +28,13 @@ struct Build {
     Vec2 muzzle;          ///< From the joint of the bone "aim".
     float lyingLift = 0;  ///< Keeps a broad corpse out of the ground.
     Sfx thud = Sfx::Punch;
+    std::optional<Sfx> step;  ///< Only the big ones are heard moving; a crowd's steps would drown the fight.
 };
 
 constexpr Build person{.rig = rigs::person, .size = {100, 204}, .muzzle = {-80, 0}};
 constexpr Build brute{
-    .rig = rigs::brute, .size = {160, 288}, .muzzle = {-120, 0}, .lyingLift = 30, .thud = Sfx::Impact};
-constexpr Build dragon{.rig = rigs::dragon, .size = {300, 140}, .muzzle = {-100, -12}, .thud = Sfx::Impact};
+    .rig = rigs::brute, .size = {160, 288}, .muzzle = {-120, 0}, .lyingLift = 30, .thud = Sfx::Impact, .step = Sfx::HeavyStep};
+constexpr Build dragon{.rig = rigs::dragon, .size = {300, 140}, .muzzle = {-100, -12}, .thud = Sfx::Impact, .step = Sfx::WingBeat};
 constexpr Build cannon{.rig = rigs::cannon, .size = {310, 150}, .muzzle = {-126, 0}, .thud = Sfx::MetalHit};
 constexpr Build catapult{.rig = rigs::catapult, .size = {360, 200}, .muzzle = {0, 170}, .thud = Sfx::WoodHit};
 constexpr Build wagon{.rig = rigs::wagon, .size = {544, 300}, .muzzle = {-96, 0}, .thud = Sfx::WoodHit};
@@ -146,6 +148,14 @@ FigureParts addParts(Node& parent, const Design& design, rigs::Face face) {
     return {node, skeleton, animator, colour, aim, muzzle, muzzle.addChild("Muzzle tip", {-0.25f, 0})};
 }
 
+void addSteps(const FigureParts& parts, Sfx step) {
+    auto& steps = parts.node.add<Tupanie>();
+    steps.TupanieSound = sound(step);
+    steps.Source = 3;
+    steps.Vel = 0.35f;
+    parts.animator.on("Step", steps, &Tupanie::Tup);
+}
+
 }  // namespace
 
 FigureParts addFigure(Node& parent, Figure figure) {
@@ -153,6 +163,7 @@ FigureParts addFigure(Node& parent, Figure figure) {
     const FigureParts parts = addParts(parent, design, rigs::Face::Awake);
     parts.node.add<SetAnimRandom>().Anim = parts.animator;
     if (&design.build == &person) followClipsWithFace(parts.animator, parts.skeleton);
+    if (design.build.step) addSteps(parts, *design.build.step);
     return parts;
 }
 

@@ -25,7 +25,8 @@ Clip flight(const std::string& name, float seconds, int beats = 1) {
                        {"tail", Angle, swing(7, -7, beats)},
                        {"tailTip", Angle, swing(9, -11, beats)},
                        {"legFar", Angle, swing(34, 16, beats)},
-                       {"legNear", Angle, swing(40, 22, beats)}}};
+                       {"legNear", Angle, swing(40, 22, beats)}},
+            .events = {{0.1f, "Step"}}};
 }
 
 Clip breath() {

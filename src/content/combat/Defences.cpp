@@ -23,6 +23,8 @@
 #include "platform/ai/Composites.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "combat/LongDeath.h"
+#include "combat/Life_.h"
 #include "shared/Layers.h"
 
 namespace oakhallow {
@@ -360,6 +362,9 @@ void addSentry(Klocek& block, Box& box, ItemsName item, float floor, float pause
     Rycerz& unit = addHittable(post, &figure.colour, {.barHeight = 0, .corpse = corpse(Figure::Bowman)}).unit;
     unit.SkinName = skinOf(Figure::Bowman);
     collapseWithBox(post, box).Rycerze = {unit};
+    auto& struck = post.add<OnDeath_TurnOfRyc>();
+    struck.life = box.node().get<Life_>();
+    struck.Rycerze = {unit};
     auto& fall = post.add<UsunRycNaOdczepeniBoxOdZamku>();
     fall.BoxSkr = box;
     fall.RycerzSkr = unit;

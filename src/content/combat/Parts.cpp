@@ -7,6 +7,8 @@
 #include "effects/ParticleHooks.h"
 #include "flow/LevelSwitches.h"
 #include "platform/render/SpriteRenderer.h"
+#include "audio/SoundHooks.h"
+#include "content/sounds/Sounds.h"
 #include "shared/Layers.h"
 
 namespace oakhallow {
@@ -52,6 +54,11 @@ Body& addBall(Node& root, const Ball& ball) {
     Body& body = root.add<Body>();
     body.gravityScale = ball.gravity;
     root.add<Collider>().circle(ball.radius).material = {.friction = 0.3f, .bounciness = 0.25f};
+
+    auto& bounce = root.add<OnCollisionPlaySound>();
+    bounce.SoundToPlay = sound(Sfx::StoneSmall);
+    bounce.Vel = 0.5f;
+    bounce.MinVelToPlay = 2;
 
     Node& trigger = addTrigger(root, ball.team);
     trigger.add<Collider>().circle(ball.radius + triggerMargin).asTrigger();

@@ -17,6 +17,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/Widgets.h"
+#include "ui/DolneButtony.h"
+#include "behaviour/BehaviorCreator.h"
+#include "platform/ai/Composites.h"
 #include "shared/Layers.h"
 
 namespace oakhallow {
@@ -72,6 +76,28 @@ BehaviorCreator& addWaver(Node& root) {
     return creator;
 }
 
+/// The widgets that no screen of the game needs.
+void addSpareWidgets(Node& canvas, Event<>& fitText, Event<>& fly) {
+    Node& shelf = ui::box(canvas, "Spare widgets", {.anchor = anchor::Bottom, .at = {0, 130}, .size = {1000, 120}});
+
+    Swpie_Menu& strip = shelf.add<Swpie_Menu>();
+    strip.center = shelf.get<UiRect>();
+    strip.panel = ui::box(shelf, "Strip", {.at = {60, 0}}).get<UiRect>();
+    for (const float x : {0.0f, 120.0f, 240.0f}) {
+        strip.bttn.push_back(ui::image(strip.panel->node(), "star", {.at = {x, 0}}).node().get<UiRect>());
+    }
+
+    Text& note = ui::label(shelf, {.at = {-330, 0}, .size = {300, 40}}, {.text = "A note whose box grows to fit its words."});
+    auto& fitter = note.node().add<TextFormatowanieOkna>();
+    fitter.Text = note;
+    fitText.bind(fitter, &TextFormatowanieOkna::FormatujOkno);
+    shelf.add<WlaczyWylaczObiekt>().OBiektDoWylaczeniaNaChwile = note.node();
+
+    const Ref<Node> gem = ui::image(shelf, "gem", {.at = {420, 0}}).node();
+    fly.bind(shelf.add<UI_Move_obiekt>(), &UI_Move_obiekt::MoveObiektUIToOtherObiektUI, 1.0f, gem, gem,
+             Ref(note.node()), [] { logInfo("The gem has arrived"); });
+}
+
 void addTestTools(Node& root) {
     Test& test = addMarker(root, "Test", {-3.5f, 1}, "hammer").add<Test>();
     test.ObsuwajCeglyWDol = true;
@@ -100,7 +126,7 @@ void addTestTools(Node& root) {
     preview.OIlePodzielicZmnieszycObraz = 2;
 
     Node& buttons =
-        ui::grid(canvas, "Tools", {.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, .size = {1060, 210}},
+        ui::grid(canvas, "Tools", {.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, .size = {1060, 320}},
                  {.cell = {250, 100}, .spacing = {10, 10}, .columns = 4})
             .node();
     auto tool = [&](const std::string& name) -> Event<>& {
@@ -116,6 +142,11 @@ void addTestTools(Node& root) {
     tool("tree").bind(addWaver(root), &BehaviorCreator::CreateBH);
     tool("icon").bind(icons, &SpamIkonTest::Spam);
     tool("export").bind(preview, &ExportPreview::ExportSelectedPreviews);
+    auto& creator = root.addChild("Tree creator").add<BehaviorCreator>();
+    creator.behaviour = ai::wait(1);
+    tool("add-tree").bind(creator, &BehaviorCreator::CreateBH);
+    Event<>& fitText = tool("fit-text");
+    addSpareWidgets(canvas, fitText, tool("fly"));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ Ref<Node> flyingCoin(const std::string& name, const Flight& flight) {
         coin.JestemGemem = flight.gem;
         coin.NieDodawajMonet = !flight.credits;
         coin.trailRenderer = trail;
-        coin.AudioFly = sound(Sfx::Tick);
+        coin.AudioFly = sound(flight.gem ? Sfx::Gem : Sfx::CoinCount);
         coin.ZebranaMoneta = sound(Sfx::Coin);
         coin.easeCurve = {{0, 0, 1.1f}, {0.4f, 0.26f, 0.6f}, {1, 1, 2}};
         coin.DurationRandom = {0.35f, 0.6f};

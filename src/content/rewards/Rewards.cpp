@@ -223,6 +223,9 @@ Ref<Node> chestScreen() {
         screen.Grid = ui::grid(root, "Slots", {.size = {900, 260}}, {.spacing = {12, 0}, .rows = 1});
         screen.IkonkaTloPuste = emptySlot();
         screen.NagrodaPrefab = rewardCard();
+        auto& parts = root.add<UI_SpamerNagrod>();
+        parts.Kontener = screen.Grid->node();
+        parts.PanetlGrid1 = screen.Grid;
 
         Node& buttons = ui::row(root, "Buttons", {.at = {0, -420}, .size = {900, 140}}, 40).node();
         const std::string price = fmt::format("{} <sprite name=gems>", UI_DanieNagrody::priceOfAnother);

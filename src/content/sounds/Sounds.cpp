@@ -51,7 +51,7 @@ constexpr Effect effects[] = {
     {Sfx::IceBreak, "ice-break"},           {Sfx::Spell, "spell", slight},        {Sfx::SpellHit, "spell-hit"},
     {Sfx::Zap, "zap"},                      {Sfx::Thunder, "thunder"},            {Sfx::Anvil, "anvil", slight},
 
-    {Sfx::Footstep, "footstep"},            {Sfx::HeavyStep, "heavy-step"},       {Sfx::Hurt, "hurt"},
+    {Sfx::HeavyStep, "heavy-step"},       {Sfx::Hurt, "hurt"},
     {Sfx::Death, "death"},                  {Sfx::BigDeath, "big-death"},         {Sfx::KingDeath, "king-death", exact},
     {Sfx::DragonRoar, "dragon-roar"},       {Sfx::WingBeat, "wing-beat"},         {Sfx::Giggle, "giggle", slight},
     {Sfx::Scream, "scream", slight},        {Sfx::Cheer, "cheer", slight},

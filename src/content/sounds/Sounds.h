@@ -21,7 +21,7 @@ enum class Sfx {
     SwordSwing, SwordHit, BowShot, ArrowHit, CannonShot, CatapultShot, Explosion, Fire, Burn, Hiss, Splat, Freeze,
     IceBreak, Spell, SpellHit, Zap, Thunder, Anvil,
     // Creatures
-    Footstep, HeavyStep, Hurt, Death, BigDeath, KingDeath, DragonRoar, WingBeat, Giggle, Scream, Cheer,
+    HeavyStep, Hurt, Death, BigDeath, KingDeath, DragonRoar, WingBeat, Giggle, Scream, Cheer,
     // The level
     WaveHorn, Win, GameOver,
 };

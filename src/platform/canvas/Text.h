@@ -23,6 +23,8 @@ public:
     void setText(const std::string& text);
     /// Shows the translation of a term, and keeps doing so when the language changes.
     void setTerm(const std::string& term);
+    /// Empty for a literal text.
+    const std::string& term() const { return term_; }
     /// What a reader sees: the text without its tags.
     std::string plainText() const;
 

@@ -17,7 +17,7 @@ class Services {
 public:
     struct Setup {
         std::string cloudFolder;
-        std::array<std::string, 4> timeOrigins;  ///< An empty one is not asked.
+        std::array<std::string, 4> timeOrigins;  ///< All empty if nobody is to be asked.
         /// The game runs on a virtual clock, so it waits for the services instead of racing ahead of them.
         bool lockstep = false;
     };
