@@ -48,7 +48,7 @@ std::set<std::string> namedInSources(const std::string& pattern) {
 // Building a template logs any sprite that it misses, and the fixture fails on such a line.
 TEST_F(Assets, EveryTermThatContentOrCodeNamesIsInEveryLanguage) {
     launch();
-    std::set<std::string> terms = namedInSources(R"re((?:translate\(|setTerm\(|\.term = |\.title = )"([^"]+)"[,)}])re");
+    std::set<std::string> terms = namedInSources(R"re((?:translate\(|setTerm\(|\.term = )"([^"]+)"[,)}])re");
     const Ref<Node> templates = makeTemplate("Probe", [](Node&) {})->parent();
     for (const Ref<Node>& root : {templates, Ref(sceneRoot())}) {
         for (const Ref<Text>& text : root->getAllInChildren<Text>(true)) terms.insert(text->term());

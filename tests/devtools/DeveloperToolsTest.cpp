@@ -37,7 +37,8 @@ TEST_F(Developer, TenTouchesOnTheSettingsCardOpenAPageThatChangesProgress) {
     for (const char* button : {"stage-up", "stage-up", "add-coins", "add-gems", "world-down"}) press(button);
     EXPECT_TRUE(shows("World: 0"));
     launch();
-    EXPECT_THAT((std::vector{playerData().Stage, playerData().TotalCoins, playerData().TotalGems}), testing::ElementsAre(43, 100, 100));
+    EXPECT_THAT((std::vector{playerData().Stage, playerData().TotalCoins, playerData().TotalGems}),
+                testing::ElementsAre(43, 100, 100));
 
     press("developer");
     press("wipe-save");

@@ -10,7 +10,8 @@ Play::Play() { options.dataDir = scratchFolder(); }
 
 Play::~Play() {
     quit();
-    for (const char* complaint : {"Missing sprite", "Missing asset", "unreadable sound", "No text for the term", "The animator of"}) {
+    for (const char* complaint :
+         {"Missing sprite", "Missing asset", "unreadable sound", "No text for the term", "The animator of"}) {
         for (const std::string& line : loggedLines()) EXPECT_EQ(line.find(complaint), std::string::npos) << line;
     }
 }

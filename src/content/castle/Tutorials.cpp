@@ -1,13 +1,13 @@
 #include "content/castle/Tutorials.h"
 
+#include "audio/SoundHooks.h"
 #include "content/castle/Blocks.h"
 #include "content/characters/Characters.h"
+#include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
 #include "effects/Pulse.h"
 #include "flow/Tutorial.h"
 #include "platform/animation/Skeleton.h"
-#include "audio/SoundHooks.h"
-#include "content/sounds/Sounds.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace oakhallow {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "audio/SoundHooks.h"
 #include "content/characters/Clips.h"
 #include "content/characters/Rigs.h"
 #include "content/hud/Icons.h"
@@ -15,7 +16,6 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
-#include "audio/SoundHooks.h"
 #include "shared/Layers.h"
 
 namespace oakhallow {
@@ -32,9 +32,14 @@ struct Build {
 };
 
 constexpr Build person{.rig = rigs::person, .size = {100, 204}, .muzzle = {-80, 0}};
-constexpr Build brute{
-    .rig = rigs::brute, .size = {160, 288}, .muzzle = {-120, 0}, .lyingLift = 30, .thud = Sfx::Impact, .step = Sfx::HeavyStep};
-constexpr Build dragon{.rig = rigs::dragon, .size = {300, 140}, .muzzle = {-100, -12}, .thud = Sfx::Impact, .step = Sfx::WingBeat};
+constexpr Build brute{.rig = rigs::brute,
+                      .size = {160, 288},
+                      .muzzle = {-120, 0},
+                      .lyingLift = 30,
+                      .thud = Sfx::Impact,
+                      .step = Sfx::HeavyStep};
+constexpr Build dragon{
+    .rig = rigs::dragon, .size = {300, 140}, .muzzle = {-100, -12}, .thud = Sfx::Impact, .step = Sfx::WingBeat};
 constexpr Build cannon{.rig = rigs::cannon, .size = {310, 150}, .muzzle = {-126, 0}, .thud = Sfx::MetalHit};
 constexpr Build catapult{.rig = rigs::catapult, .size = {360, 200}, .muzzle = {0, 170}, .thud = Sfx::WoodHit};
 constexpr Build wagon{.rig = rigs::wagon, .size = {544, 300}, .muzzle = {-96, 0}, .thud = Sfx::WoodHit};

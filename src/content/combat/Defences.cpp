@@ -8,6 +8,8 @@
 #include "castle/RemovalAddOns.h"
 #include "castle/RotationAddOns.h"
 #include "combat/AimToTarget.h"
+#include "combat/Life_.h"
+#include "combat/LongDeath.h"
 #include "combat/Rycerz.h"
 #include "combat/SetParamFromStoreItems.h"
 #include "combat/Shooters.h"
@@ -23,8 +25,6 @@
 #include "platform/ai/Composites.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
-#include "combat/LongDeath.h"
-#include "combat/Life_.h"
 #include "shared/Layers.h"
 
 namespace oakhallow {

@@ -1,14 +1,14 @@
 #include "content/combat/Parts.h"
 
+#include "audio/SoundHooks.h"
 #include "combat/Balls.h"
 #include "combat/HitTriggers.h"
 #include "combat/SetParamFromStoreItems.h"
 #include "content/catalogue/Catalogue.h"
+#include "content/sounds/Sounds.h"
 #include "effects/ParticleHooks.h"
 #include "flow/LevelSwitches.h"
 #include "platform/render/SpriteRenderer.h"
-#include "audio/SoundHooks.h"
-#include "content/sounds/Sounds.h"
 #include "shared/Layers.h"
 
 namespace oakhallow {

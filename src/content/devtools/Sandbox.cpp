@@ -17,11 +17,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/Widgets.h"
-#include "ui/DolneButtony.h"
-#include "behaviour/BehaviorCreator.h"
-#include "platform/ai/Composites.h"
 #include "shared/Layers.h"
+#include "ui/DolneButtony.h"
+#include "ui/Widgets.h"
 
 namespace oakhallow {
 namespace {
@@ -87,7 +85,8 @@ void addSpareWidgets(Node& canvas, Event<>& fitText, Event<>& fly) {
         strip.bttn.push_back(ui::image(strip.panel->node(), "star", {.at = {x, 0}}).node().get<UiRect>());
     }
 
-    Text& note = ui::label(shelf, {.at = {-330, 0}, .size = {300, 40}}, {.text = "A note whose box grows to fit its words."});
+    Text& note =
+        ui::label(shelf, {.at = {-330, 0}, .size = {300, 40}}, {.text = "A note whose box grows to fit its words."});
     auto& fitter = note.node().add<TextFormatowanieOkna>();
     fitter.Text = note;
     fitText.bind(fitter, &TextFormatowanieOkna::FormatujOkno);
@@ -142,9 +141,6 @@ void addTestTools(Node& root) {
     tool("tree").bind(addWaver(root), &BehaviorCreator::CreateBH);
     tool("icon").bind(icons, &SpamIkonTest::Spam);
     tool("export").bind(preview, &ExportPreview::ExportSelectedPreviews);
-    auto& creator = root.addChild("Tree creator").add<BehaviorCreator>();
-    creator.behaviour = ai::wait(1);
-    tool("add-tree").bind(creator, &BehaviorCreator::CreateBH);
     Event<>& fitText = tool("fit-text");
     addSpareWidgets(canvas, fitText, tool("fly"));
 }

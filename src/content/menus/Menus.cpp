@@ -79,7 +79,8 @@ Node& addCounter(GameScene& scene, const Counter& counter) {
     shown.text = amount;
     ui::box(plate, "Landing place", {.anchor = anchor::Left, .at = {44, 0}}).tag = counter.tag;
 
-    Node& plus = ui::box(plate, counter.plusButton, {.anchor = anchor::centredOn(1, 0.5f), .at = {-30, 0}, .size = {104, 110}});
+    Node& plus =
+        ui::box(plate, counter.plusButton, {.anchor = anchor::centredOn(1, 0.5f), .at = {-30, 0}, .size = {104, 110}});
     ui::image(ui::image(plus, "button-green", {.size = {80, 88}}).node(), "plus", {.at = {0, 6}, .size = {50, 50}});
     opensCoinStore(ui::makeButton(plus), KategorieSklepu::Currency);
     scene.game.BtnsPlus_CoinStore.emplace_back(plus);
@@ -92,7 +93,8 @@ void addFreeChestPrompt(GameScene& scene) {
     Button& button = ui::button(onlyInMenu, "free-chest", {.anchor = anchor::centredOn(0, 1), .at = {78, -68}},
                                 {.tone = ui::Tone::Gold, .icon = "gift"});
     opensCoinStore(button, KategorieSklepu::Free);
-    ui::badge(button.node(), {.anchor = anchor::centredOn(1, 1), .at = {-4, -16}, .size = {48, 48}}, ui::red, "!").node.add<Pulse>();
+    ui::badge(button.node(), {.anchor = anchor::centredOn(1, 1), .at = {-4, -16}, .size = {48, 48}}, ui::red, "!")
+        .node.add<Pulse>();
     button.node().setActive(false);
     scene.game.FreeCheestPrompt = button.node();
 }
@@ -153,7 +155,8 @@ void addMenus(GameScene& scene) {
     scene.root.addChild("Win booking").add<WinBooking>();
     addCastleCamera(scene);
     addCounter(scene, {.x = -160, .width = 300, .tag = Tag::UiLeftCorner, .plusButton = "coin-store"});
-    game.TotalGemKontenter = addCounter(scene, {.gems = true, .x = -490, .width = 260, .tag = Tag::GemsUi, .plusButton = "gem-store"});
+    game.TotalGemKontenter =
+        addCounter(scene, {.gems = true, .x = -490, .width = 260, .tag = Tag::GemsUi, .plusButton = "gem-store"});
     addFreeChestPrompt(scene);
 }
 
