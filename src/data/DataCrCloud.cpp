@@ -100,6 +100,10 @@ Routine DataCr::OtwieramOknowWinCoud() {
     logInfo("OtwieramOknowWinCoud2");
     co_await nextFrame();
     GameMenager::instance->OpenClaudWindow();
+
+    // Uploads wait for the answer, so a question that another window pushes aside comes back after it.
+    while (cloudChoicePending_ && (OtwieramOknowCloud || GameMenager::instance->ZespOkno)) co_await nextFrame();
+    if (cloudChoicePending_) start(OtwieramOknowWinCoud());
 }
 
 void DataCr::SkasujCloudDate() { cloudChoicePending_ = false; }

@@ -6,7 +6,7 @@ namespace oakhallow {
 
 class UiRect;
 
-/// Marks the child of an icon template that is its foot point, and not part of its bounds.
+/// Marks the child of an icon template that the picture hangs by, and that is not part of its bounds.
 class PivotDol : public Component {};
 
 /// Puts the middle of an icon's graphic on the middle of its frame.
@@ -14,7 +14,7 @@ class CenterGameObjectInUI : public Component {
 public:
     Ref<Node> ZespKlocekIkonka;  ///< The icon's graphic.
     Ref<Node> centerObject;      ///< Ends up as the graphic's parent, at the origin of its own parent.
-    Ref<Node> PivotObj;          ///< The graphic's foot point, found by `Center`.
+    Ref<Node> PivotObj;          ///< The point that the graphic hangs by, found by `Center`.
 
     void Center();
 };

@@ -71,7 +71,7 @@ TEST_F(Developer, EachToolWorksInTheSandbox) {
     EXPECT_EQ(timesLogged("Zestaw wrogów: "), 50 + 6);
     press("icon");
     EXPECT_GT(tool<SpamIkonTest>().children.size(), 4U);
-    press("add-tree");
+    press("tree");
     press("fly");
     run("until 2 The gem has arrived");
     press("find-room");

@@ -1,5 +1,6 @@
 #include "data/DataCr.h"
 #include "data/PlayerDataJson.h"
+#include "flow/GameMenager.h"
 #include "platform/storage/Files.h"
 #include "support/Play.h"
 
@@ -44,6 +45,15 @@ TEST_F(Cloud, UploadsWaitUntilThePlayerHasTurnedTheNewerCopyDown) {
     press("keep-local");
     wait(1);
     EXPECT_EQ(coinsInCloud(), 0);
+}
+
+TEST_F(Cloud, AQuestionPushedAsideByAnotherWindowComesBack) {
+    meetOnSecondDevice();
+    GameMenager::instance->OpenExitWindow();
+    wait(3);
+    EXPECT_FALSE(canPress("keep-cloud"));
+    GameMenager::instance->ZamknijOtwarteOkna();
+    EXPECT_TRUE(waitUntil(3, [&] { return canPress("keep-cloud"); }));
 }
 
 TEST_F(Cloud, FailuresAreLoggedAndTheGameGoesOn) {

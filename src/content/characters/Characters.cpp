@@ -231,6 +231,7 @@ Ref<Node> figureIcon(Figure figure) {
     return makeTemplate(std::string("Icon of ") + designOf(figure).art, [figure](Node& root) {
         addFigure(root, figure);
         fitForIcons(root);
+        standOnIconFloor(root);
     });
 }
 

@@ -34,6 +34,12 @@ void fitForIcons(Node& root, float leastSpan) {
     root.add<SetDzielnikUiSkaleTo>().Dzielnik = std::max({span.x, span.y, leastSpan});
 }
 
+void standOnIconFloor(Node& root) {
+    const Rect bounds = drawnBounds(root).value_or(Rect{});
+    const float shownHeight = root.get<SetDzielnikUiSkaleTo>()->Dzielnik / withMargin;
+    root.addChild("Pivot", {bounds.centre().x, bounds.min.y + shownHeight / 2}).add<PivotDol>();
+}
+
 Ikonka& addIcon(Node& frame, float padding) {
     Node& area = ui::box(frame, "Picture area", fill(padding));
 

@@ -14,6 +14,8 @@ Ikonka& addIcon(Node& frame, float padding = 0);
 /// Makes icons of a finished template show all that it draws, centred and as large as fits, but no less than
 /// `leastSpan` world units across. A template that already has a divisor of its own is left alone.
 void fitForIcons(Node& root, float leastSpan = 0.75f);
+/// Makes a fitted picture stand on the bottom of its frame, so that a row of figures shares one floor.
+void standOnIconFloor(Node& root);
 
 /// The template of a bare icon frame without a background, for the cells of a grid.
 Ref<Node> iconCell();
