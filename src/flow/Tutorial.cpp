@@ -117,6 +117,8 @@ void TutorialManager::onEnable() {
     listen(Input::simpleTap, [this] { Tapniecie = true; });
     listen(Input::swipe, [this] { Swajpowalem = true; });
     listen(Actions::TutorailKlocekZabudowany, [this] { KlocekZabudowany = true; });
+    // A chest screen switches the ballroom off, which ends the script; without it there is no way out of the room.
+    if (ballroomScriptBegun_) start(ballroomScript());
 }
 
 void TutorialManager::onStart() {
@@ -172,12 +174,15 @@ Routine TutorialManager::buildingScript() {
 }
 
 Routine TutorialManager::ballroomScript() {
+    ballroomScriptBegun_ = true;
+    KtoryKtok = 1;
     start(showGuide());
     co_await nextFrame();
     NextKrok();
     co_await untilTouched();
     NextKrok();
     co_await untilTouched();
+    ballroomScriptBegun_ = false;
     DataCr::instance->SaveBool("TutWSali", true);
     start(hideGuide());
     Actions::KoniecTutoriala.raise();

@@ -97,6 +97,8 @@ private:
     Routine buildingScript();
     Routine ballroomScript();
     Routine untilTouched();
+
+    bool ballroomScriptBegun_ = false;  ///< And not yet finished.
 };
 
 }  // namespace oakhallow

@@ -126,6 +126,18 @@ TEST_F(Ballroom, TheTouchesOfTheTutorialDoNotCloseIt) {
     EXPECT_TRUE(DataCr::instance->LoadBool("SalaBalowaOdblokowana"));
 }
 
+TEST_F(Ballroom, ATutorialCutShortByAChestBeginsAgain) {
+    enter({lodger(9)}, {}, false);
+    GameMenager::instance->OpenCommonCheest(false);
+    wait(1);
+    GameMenager::instance->CloseCheest();
+    for (int text = 0; text < 2; ++text) {
+        wait(1.5f);
+        tapTheFloor();
+    }
+    EXPECT_TRUE(waitUntil(1, [&] { return canPress("next"); }));
+}
+
 TEST_F(Ballroom, FiguresWearTheirStoredLooksAndUnknownOnesKeepTheDefault) {
     enter({lodger(1), {"Troll", "Mohawk", "", 1, 1}});
     wait(0.5f);

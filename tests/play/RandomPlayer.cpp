@@ -83,7 +83,7 @@ void RandomPlayer::showLastScreen() {
     session_->run("shot " + path);
     nlohmann::json state = session_->run("state");
     state.erase("record");
-    fmt::print("The last screen is in {}\n{}\n", path, state.dump());
+    fmt::print("The last screen is in {}\n{}\n{}\n", path, state.dump(), session_->run("ui").dump());
 }
 
 const RandomPlayer::Move& RandomPlayer::chooseMove() {
