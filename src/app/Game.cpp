@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <malloc.h>
+
 #include "content/scenes/Scenes.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/core/Log.h"
@@ -26,6 +28,14 @@ Services::Setup serviceSetup(const Options& options, Game::Pace pace) {
     return setup;
 }
 
+/// Left to itself, glibc starts to keep big blocks once it has seen a few freed: 12 MB of decoded music and painted
+/// art.
+void returnBigBlocksWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 Game::Game(const Options& options, Pace pace) {
@@ -37,6 +47,7 @@ Game::Game(const Options& options, Pace pace) {
 
     static std::once_flag installed;
     std::call_once(installed, [] {
+        returnBigBlocksWhenFreed();
         Input::install();
         Canvas::install();
         registerScenes();

@@ -39,7 +39,7 @@ bool wallsAreBehind() {
 }  // namespace
 
 void KlocekTutorial::onEnable() {
-    listen(Actions::WlaczTutKwadrat, [this] { showSquares(true); });
+    listen(Actions::WlaczTutKwadrat, &KlocekTutorial::WlaczTutKwadraty);
     start(alignSquares());
 }
 
@@ -50,6 +50,8 @@ Routine KlocekTutorial::alignSquares() {
     showSquares(false);  // Makes them pulse in step.
     showSquares(true);
 }
+
+void KlocekTutorial::WlaczTutKwadraty() { showSquares(true); }
 
 void KlocekTutorial::showSquares(bool shown) {
     for (const Ref<Node>& square : PozKwadrawty) square->setActive(shown);

@@ -28,6 +28,8 @@ public:
 private:
     void onEnable() override;
     Routine alignSquares();
+    /// Shows the target squares.
+    void WlaczTutKwadraty();
     void showSquares(bool shown);
 };
 
