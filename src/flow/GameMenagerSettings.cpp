@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
+#include "flow/WinBooking.h"
 #include "platform/audio/Audio.h"
 #include "platform/canvas/Localisation.h"
 #include "platform/services/BuildSettings.h"
@@ -97,8 +98,7 @@ void GameMenager::onBackground() { Payouts::settleAll(); }
 void GameMenager::onQuit() { Payouts::settleAll(); }
 
 void GameMenager::WlaczNowySwiat() {
-    ++playerData().PoziomTrudnosci;
-    playerData().Stage = 1;
+    WinBooking::enterNextWorld();
     ResetGame();
 }
 

@@ -21,12 +21,6 @@ void closeStage(int won, bool lastOfWorld) {
     DataCr::instance->SaveInt("IleRazyWTymSamymLewelu", 0);
 }
 
-/// Stage and world change together, so that no save holds the first stage of a finished world.
-void enterNextWorld() {
-    playerData().Stage = 1;
-    ++playerData().PoziomTrudnosci;
-}
-
 void unlock(StoreItem* item) {
     item->IsUnlocked = true;
     if (!playerData().ItemsUnlock.contains(item->itemName)) playerData().ItemsUnlock[item->itemName] = true;
@@ -34,6 +28,13 @@ void unlock(StoreItem* item) {
         logInfo("Kupuje Consumble");
         helper().BuyConsumble(item);
     }
+}
+
+/// This may come before the end card has counted the level's coins, and the chest's are not among those.
+void grantChestUnseen() {
+    const int coinsBefore = playerData().TotalCoins;
+    grant({RodzajNagrody::CommonChest, nullptr, 1});
+    GameMenager::instance->IleCoinsowNaStart += playerData().TotalCoins - coinsBefore;
 }
 
 }  // namespace
@@ -48,6 +49,11 @@ std::vector<StoreItem*> WinBooking::itemsOnIsland(int stage) {
 
 bool WinBooking::chestOnIsland(int stage) {
     return playerData().PoziomTrudnosci < 2 ? itemsOnIsland(stage).empty() : stage % 2 == 0;
+}
+
+void WinBooking::enterNextWorld() {
+    playerData().Stage = 1;
+    ++playerData().PoziomTrudnosci;
 }
 
 void WinBooking::onCreate() { instance = this; }
@@ -68,7 +74,7 @@ void WinBooking::oweWin() {
     for (StoreItem* item : itemsOnIsland(won + 1)) items_[item] = Payouts::owe(*this, [item] { unlock(item); });
     if (chestOnIsland(won + 1)) {
         chest_.pay();
-        chest_ = owe(*this, {RodzajNagrody::CommonChest, nullptr, 1});
+        chest_ = Payouts::owe(*this, grantChestUnseen);
     }
 }
 

@@ -21,6 +21,8 @@ public:
     static std::vector<StoreItem*> itemsOnIsland(int stage);
     /// Whether reaching it gives a chest instead.
     static bool chestOnIsland(int stage);
+    /// Changes stage and world together, so that no save holds the first stage of a finished world.
+    static void enterNextWorld();
 
     /// Whether the last win was that of the world's last level.
     bool worldCompleted() const { return worldCompleted_; }

@@ -35,7 +35,6 @@ bool bookRecord(int coins) {
 /// The level's result. It outlives the card, so that a count cut short can still be booked.
 struct Panel_NaKoniecGry::Tally {
     bool won = false;
-    int coinsAtStart = 0;
     int extraPoints = 0;
     std::optional<int> earned{};
     int counted = 0;
@@ -43,7 +42,7 @@ struct Panel_NaKoniecGry::Tally {
 
     /// Fixed when first asked for, which gives coins that are still flying the time to land.
     int coins() {
-        if (!earned) earned = std::max(0, playerData().TotalCoins - coinsAtStart);
+        if (!earned) earned = std::max(0, playerData().TotalCoins - GameMenager::instance->IleCoinsowNaStart);
         return *earned;
     }
     int points() { return coins() + extraPoints; }
@@ -64,7 +63,7 @@ void Panel_NaKoniecGry::onStart() {
     LogoLose->setActive(!won);
     if (!won) AudioManager::instance->LoadAddressable_MusicAndPlay(helper().OnGameOverKart, false);
 
-    tally_ = std::make_shared<Tally>(Tally{won, game.IleCoinsowNaStart, won ? 0 : game.DodatkowePunkty});
+    tally_ = std::make_shared<Tally>(Tally{won, won ? 0 : game.DodatkowePunkty});
     uncounted_ = Payouts::owe(*this, [tally = tally_] { tally->bookRest(); });
     start(Pokeleji());
 }

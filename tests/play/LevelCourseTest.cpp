@@ -6,10 +6,12 @@
 #include "castle/World.h"
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
+#include "meta/NagrodaClass.h"
 #include "platform/render/CameraRig.h"
 #include "shared/Layers.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
+#include "ui/Panel_NaKoniecGry.h"
 
 namespace oakhallow {
 namespace {
@@ -60,15 +62,21 @@ TEST_F(LevelCourse, TheRewardArrivesOnceWheneverItIsInterrupted) {
         {"background", [] { notifyBackground(); }},
         {"quit", [this] { launch(); }},
     };
+    const std::vector<std::pair<std::string, std::function<void()>>> moments{
+        {"before the first coin", [this] { wait(0.5f); }},
+        {"with some coins sent and some not",
+         [this] { EXPECT_TRUE(waitUntil(10, [] { return Pool::named("CoinUI")->spawned().size() >= 2; })); }},
+        {"as the coins land", [this] { wait(3.9f); }},
+    };
     for (const auto& [name, interrupt] : interruptions) {
-        for (const float moment : {0.5f, 3.9f}) {
-            SCOPED_TRACE(fmt::format("{} after {} s", name, moment));
+        for (const auto& [moment, waitForIt] : moments) {
+            SCOPED_TRACE(fmt::format("{} {}", name, moment));
             launch([](PlayerData& record) { record.Reset(), record.Stage = 3; });
             press("start");
             game().ZdobyteKsiazniczki.push_back({});
             const int worth = winAndPlaceRoof();
             game().ZespamujMonete({0, 1}, 10);
-            wait(moment);
+            waitForIt();
             ASSERT_EQ(state(), "Win_WaveCleard");
 
             interrupt();
@@ -78,6 +86,31 @@ TEST_F(LevelCourse, TheRewardArrivesOnceWheneverItIsInterrupted) {
             EXPECT_EQ(playerData().Stage, 4);
             EXPECT_EQ(playerData().ListaKsiezniczek.size(), 1);
         }
+    }
+}
+
+TEST_F(LevelCourse, AnIslandsChestPaidEarlyDoesNotCountAsTheLevelsCoins) {
+    const auto nextChestHoldsCoins = [](int seed) {
+        Random::seed(seed);
+        const auto rewards = ChestDraw::WybranieNagrodCoomonChees();
+        Random::seed(seed);
+        return std::ranges::count(rewards, RodzajNagrody::Coins, &NagrodaClass::RodzajNagrody) > 0;
+    };
+    for (const GameState moment : {GameState::Win_WaveCleard, GameState::VictoryPage}) {
+        SCOPED_TRACE(toString(moment));
+        launch([](PlayerData& record) { record.Reset(), record.PoziomTrudnosci = 2, record.Stage = 3; });
+        press("start");
+        const int worth = winAndPlaceRoof();
+        ASSERT_TRUE(reaches(moment, 15));
+        wait(0.5f);
+        for (int seed = 0; seed < 100 && !nextChestHoldsCoins(seed);) ++seed;
+        notifyBackground();
+        ASSERT_GT(savedRecord().TotalCoins, worth);
+
+        ASSERT_TRUE(reaches(GameState::VictoryPage, 15));
+        wait(5);
+        EXPECT_EQ(game().Zesp_Karta->getInChildren<Panel_NaKoniecGry>()->IleCoinsowZdobutych, worth);
+        EXPECT_EQ(DataCr::instance->LoadInt("Rekord"), worth);
     }
 }
 
