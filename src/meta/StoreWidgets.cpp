@@ -1,5 +1,7 @@
 #include "meta/StoreWidgets.h"
 
+#include <fmt/format.h>
+
 #include "data/StoreItem.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"

@@ -1,5 +1,7 @@
 #include "platform/animation/Rig.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace oakhallow {
