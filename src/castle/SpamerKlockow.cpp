@@ -28,7 +28,7 @@ namespace {
 
 constexpr float gateInterval = 1.5f;
 constexpr float longestBuildingTime = 120;  ///< Then the waves start, however many blocks are left.
-constexpr float longestLastBlock = 45;  ///< After a win, a block that has found no place by then is let off.
+constexpr float longestLastBlock = 45;      ///< After a win, a block that has found no place by then is let off.
 constexpr int blocksLeftAtWaves = 2;
 constexpr int mostExtras = 999;  ///< Of one item; bounds what a damaged save can ask for.
 

@@ -32,7 +32,9 @@ std::vector<Ref<Cell>> ShapeFiller::FloodFill(Ref<Cell> startingCell) {
 
 void DungeonPlayerController::onFrame() {
     constexpr float speed = 4;
-    auto axis = [](char less, char more) { return static_cast<int>(Input::keyHeld(more)) - static_cast<int>(Input::keyHeld(less)); };
+    auto axis = [](char less, char more) {
+        return static_cast<int>(Input::keyHeld(more)) - static_cast<int>(Input::keyHeld(less));
+    };
     node().setPosition(node().position() + Vec2(axis('a', 'd'), axis('s', 'w')) * (speed * Time::delta()));
 }
 

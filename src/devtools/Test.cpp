@@ -15,7 +15,8 @@ constexpr Test::EnemyType allKinds[] = {Knight, Archer, BigKnight, Dragon1, Drag
 void logEnemies(const char* heading, const Test::Enemies& enemies) {
     static constexpr const char* names[] = {"Knight", "Archer", "BigKnight", "Dragon1", "Dragon2"};
     std::string list;
-    for (const Test::EnemyType kind : enemies) list += std::string(list.empty() ? "" : ", ") + names[static_cast<int>(kind)];
+    for (const Test::EnemyType kind : enemies)
+        list += std::string(list.empty() ? "" : ", ") + names[static_cast<int>(kind)];
     logInfo("{}{}", heading, list);
 }
 
@@ -40,7 +41,8 @@ Routine Test::keepHitting() {
 void Test::TakeDamage(int Damage) {
     const Ref<TileInfo> cell = World::instance->cellAt(node().position());
     if (!cell || !cell->Box) return;
-    if (const auto life = cell->Box->node().get<Box_Life>()) life->TakeDamage(node(), {}, Damage, {}, DamageKind::Pocisk);
+    if (const auto life = cell->Box->node().get<Box_Life>())
+        life->TakeDamage(node(), {}, Damage, {}, DamageKind::Pocisk);
 }
 
 void Test::Check() {
@@ -62,7 +64,8 @@ void Test::allCombinations() {
     const Enemies army{Archer, Archer, BigKnight, BigKnight};
     for (std::size_t i = 0; i < army.size(); ++i) {
         for (std::size_t j = i + 1; j < army.size(); ++j) {
-            for (std::size_t k = j + 1; k < army.size(); ++k) logEnemies("Kombinacja wrogów: ", {army[i], army[j], army[k]});
+            for (std::size_t k = j + 1; k < army.size(); ++k)
+                logEnemies("Kombinacja wrogów: ", {army[i], army[j], army[k]});
         }
     }
 }

@@ -41,7 +41,8 @@ float Canon::CalculateAngle() const {
 }
 
 void Canon::Launch(float force) {
-    if (!std::isfinite(force) || !std::isfinite(angle)) return logWarning("The test cannon has no shot that reaches its target");
+    if (!std::isfinite(force) || !std::isfinite(angle))
+        return logWarning("The test cannon has no shot that reaches its target");
     node().setRotation(angle);
     rb->addImpulse(normalized(toTarget()) * force);
 }

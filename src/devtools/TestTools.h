@@ -62,9 +62,9 @@ private:
 /// Builds one block's icon on the canvas.
 class SpamIkonTest : public Component {
 public:
-    Ref<Node> PrefabToSpam;     ///< The block's template.
-    Ref<Node> Parent;           ///< Where the icon goes.
-    Ref<Node> IkonkaTloPrefab;  ///< The icon's frame, which carries an `Ikonka`.
+    Ref<Node> PrefabToSpam;           ///< The block's template.
+    Ref<Node> Parent;                 ///< Where the icon goes.
+    Ref<Node> IkonkaTloPrefab;        ///< The icon's frame, which carries an `Ikonka`.
     std::vector<Ref<Node>> children;  ///< The last picture and all its descendants.
 
     void Spam();

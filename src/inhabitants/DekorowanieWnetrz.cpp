@@ -88,7 +88,9 @@ void DekorowanieWnetrz::SpamKlocka(Ref<Node> decor, Vec2 Poz, const Room& infoJa
 }
 
 bool DekorowanieWnetrz::isFree(const TileInfo& cell) const {
-    const auto isOverCell = [&](const Ref<Box>& box) { return box && gridKey(box->node().position()) == cell.PozNaGridzie; };
+    const auto isOverCell = [&](const Ref<Box>& box) {
+        return box && gridKey(box->node().position()) == cell.PozNaGridzie;
+    };
     return !cell.zajety && std::ranges::none_of(settling_, [&](const Ref<Klocek>& block) {
         return block && !block->JuzJestemOsadzony && std::ranges::any_of(block->Boxes, isOverCell);
     });

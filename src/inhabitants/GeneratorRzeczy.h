@@ -23,11 +23,11 @@ public:
     bool SpamujRzecz = true;                    ///< Without it the timer runs but nothing is made.
     float ForceX = 2;                           ///< A spawned product's impulse, to a random side.
     float ForceY = 2;
-    Ref<Node> ObiektRigToSpam;                        ///< The template of the product; optional.
-    bool WlaczObiektAnieSpamuj = false;               ///< Production switches `ObiektToTurnOn` on.
-    Ref<Node> ObiektToTurnOn;                         ///< A part of the generator that stands for its product.
-    bool SpamujTylkoJednaRzecz = false;               ///< Starts on the next product only when the last is gone.
-    PooledRef Zespamowane;                            ///< That last product.
+    Ref<Node> ObiektRigToSpam;                         ///< The template of the product; optional.
+    bool WlaczObiektAnieSpamuj = false;                ///< Production switches `ObiektToTurnOn` on.
+    Ref<Node> ObiektToTurnOn;                          ///< A part of the generator that stands for its product.
+    bool SpamujTylkoJednaRzecz = false;                ///< Starts on the next product only when the last is gone.
+    PooledRef Zespamowane;                             ///< That last product.
     bool OdrazuNAStartDawajToCoWyprudkowalem = false;  ///< `ObiektToTurnOn` is on from the start.
 
     /// Starts over.

@@ -70,7 +70,8 @@ Routine Ksiezniczka_UI::PoSwiezoZdobyty() {
 
 void Panel_Sala::onEnable() {
     listen(Actions::KoniecTutoriala, &Panel_Sala::KoniecTutoriala);
-    listen(Input::touchStart, [this](const Gesture& touch) { touchMayClose_ = !tutorialRunning_ && !touch.startedOverUi; });
+    listen(Input::touchStart,
+           [this](const Gesture& touch) { touchMayClose_ = !tutorialRunning_ && !touch.startedOverUi; });
     listen(Input::touchUp, &Panel_Sala::On_TouchUp);
 }
 

@@ -20,10 +20,10 @@ public:
     Ref<Node> KontIleKasy;  ///< Holds the rent label over her head.
     Ref<Text> TextIleKasy;  ///< The rent label.
     Ref<Animator> Anim;
-    AudioEvent_* DzwiekNaSpadniecie = nullptr;  ///< The sound of her landing.
-    KsiezniczData ksiezniczData;                ///< A copy of her record.
-    int Kierunek = -1;                          ///< Her facing.
-    Ref<Node> Konetner;                         ///< The part of her that is turned.
+    AudioEvent_* DzwiekNaSpadniecie = nullptr;                ///< The sound of her landing.
+    KsiezniczData ksiezniczData;                              ///< A copy of her record.
+    int Kierunek = -1;                                        ///< Her facing.
+    Ref<Node> Konetner;                                       ///< The part of her that is turned.
     AudioEvent_* AudioPojawienieSieNapisuNadGlowa = nullptr;  ///< The sound of the label popping up.
 
     /// Faces a random side.
@@ -53,15 +53,15 @@ public:
 
     static inline Ref<Panel_Sala> instance;
 
-    Ref<Node> PrefabKsiezczka;       ///< The template of a figure.
-    Figures ZespamowaneKsiezczki;    ///< Every figure on the floor.
-    Ref<Node> KontenerNaKsiezczki;   ///< Their parent.
-    Vec2 RandomRangeX{0.2f, 0.8f};   ///< Where they may stand, as fractions of the screen.
+    Ref<Node> PrefabKsiezczka;      ///< The template of a figure.
+    Figures ZespamowaneKsiezczki;   ///< Every figure on the floor.
+    Ref<Node> KontenerNaKsiezczki;  ///< Their parent.
+    Vec2 RandomRangeX{0.2f, 0.8f};  ///< Where they may stand, as fractions of the screen.
     Vec2 RandomRangeY{0.2f, 0.4f};
-    Vec2 SkalaRange{100, 120};       ///< Their scale at the back and at the front.
-    float OffsetYNaDole = 0.2f;      ///< How far the others step back for newcomers.
-    Records IleJuzMamKsiezniczek;    ///< Those owned when the card opened.
-    Records IleZdobytych;            ///< Those won in the last level.
+    Vec2 SkalaRange{100, 120};            ///< Their scale at the back and at the front.
+    float OffsetYNaDole = 0.2f;           ///< How far the others step back for newcomers.
+    Records IleJuzMamKsiezniczek;         ///< Those owned when the card opened.
+    Records IleZdobytych;                 ///< Those won in the last level.
     Ref<PodatekMenager> Podatek_Menager;  ///< The tax.
     Ref<Node> ZamknijBtn;                 ///< The close button.
     AudioEvent_* AudioApplause = nullptr;

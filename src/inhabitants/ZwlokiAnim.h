@@ -24,10 +24,10 @@ public:
     Ref<Skeleton> SkelAnim;
     Ref<MySetColor> MySetKolorSkr;  ///< Its colour control.
     LayerMask GroundLayer = 0;
-    bool Ground = false;         ///< It lies on the ground.
-    float RayDyst = 2;           ///< How far down it feels for the ground.
-    Ref<Collider> MyKol;         ///< Its collider.
-    float JakDlugoNaZiemi = 0;   ///< Seconds on the ground without a break.
+    bool Ground = false;        ///< It lies on the ground.
+    float RayDyst = 2;          ///< How far down it feels for the ground.
+    Ref<Collider> MyKol;        ///< Its collider.
+    float JakDlugoNaZiemi = 0;  ///< Seconds on the ground without a break.
 
     /// Dresses it like the unit that it was. An unknown skin changes nothing.
     void ChangeSkin(const std::string& SkinName);

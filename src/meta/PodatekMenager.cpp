@@ -56,9 +56,9 @@ void CzasDoPokazania::PokazCzasDoPodatku() {
     const auto left = static_cast<std::int64_t>(secondsLeft());
     const auto hours = left / 3600 % 24;
     const auto minutes = left / 60 % 60;
-    CountDownText->setText(
-        hours > 0 ? fmt::format("{}{} : {:02}{}", hours, translate("h"), minutes, translate("min"))
-                  : fmt::format("{}{} : {:02}{}", minutes, translate("min"), left % 60, translate("sec")));
+    CountDownText->setText(hours > 0
+                               ? fmt::format("{}{} : {:02}{}", hours, translate("h"), minutes, translate("min"))
+                               : fmt::format("{}{} : {:02}{}", minutes, translate("min"), left % 60, translate("sec")));
 }
 
 void CzasDoPokazania::ZapiszCzasPobraniaIZacznijOdliczanie(DateTime time) {
@@ -118,7 +118,9 @@ int PodatekMenager::fullTax() const {
     return sum;
 }
 
-void PodatekMenager::UpdateTextCzynsz() { TextCzynsz->setText(fmt::format("<sprite name=coins>{}", PodatekDoPobrania)); }
+void PodatekMenager::UpdateTextCzynsz() {
+    TextCzynsz->setText(fmt::format("<sprite name=coins>{}", PodatekDoPobrania));
+}
 
 void PodatekMenager::OnPodatekDostepny() {
     SetJakiStan(Stan::MoznaPobrac);

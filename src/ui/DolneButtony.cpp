@@ -97,7 +97,8 @@ void Swpie_Menu::onFrame() {
     constexpr float pullGrowth = 50;
     if (Blokuj) return;
     distance.clear();
-    for (const Ref<UiRect>& button : bttn) distance.push_back(std::abs(center->node().position().x - button->node().position().x));
+    for (const Ref<UiRect>& button : bttn)
+        distance.push_back(std::abs(center->node().position().x - button->node().position().x));
     const auto nearest = std::min_element(distance.rbegin(), distance.rend());
     minButtonNum = static_cast<int>(distance.rend() - nearest) - 1;
     if (dragging) return;

@@ -103,7 +103,8 @@ void UI_MyScrollerMap::Inicjalizacja() {
     const int stage = playerData().Stage;
     std::vector<MapCellData> levels;
     for (int level = 1; level <= countOf(SpamerWrogow::instance->WavePackNaStart->LevelSetsPack); ++level) {
-        levels.push_back({.Message = std::to_string(level), .KtorymJestemLewelem = level, .CzyOdblokowany = level <= stage});
+        levels.push_back(
+            {.Message = std::to_string(level), .KtorymJestemLewelem = level, .CzyOdblokowany = level <= stage});
     }
     const int current = std::max(0, std::min(stage, countOf(levels)) - 1);
     scroller->scrollTo(current, 0, Ease::Linear);  // First, so that no island is laid out only to be passed over.

@@ -20,7 +20,9 @@ void dropIn(Node& picture) {
     picture.setLocalPosition(rest + Vec2{0, dropHeight});
     picture.setActive(true);
     helper().WhipBig->Play(1, 1);
-    tweenLocalPosition(picture, rest, 0.2f).ease(Ease::Linear).onComplete(picture, [] { helper().Sound_Punch->Play(1, 1); });
+    tweenLocalPosition(picture, rest, 0.2f).ease(Ease::Linear).onComplete(picture, [] {
+        helper().Sound_Punch->Play(1, 1);
+    });
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ TEST(Catalogue, DealsTheSameSetsAtEveryStartAndUnlocksAnItemEverySecondStage) {
     for (std::size_t level = 0; level < sets.size(); ++level)
         EXPECT_EQ(describe(sets[level]), describe(firstRun[level]));
     EXPECT_EQ(describe(sets[0]), "Residents2 2, Units1 1, Wall1 4, Wall2 4, Wall3 4, ");
-    for (const auto& [level, counts] : {std::pair{6u, std::vector{2, 2, 2, 2, 2, 4, 4, 1}}, {14u, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}}}) {
+    for (const auto& [level, counts] :
+         {std::pair{6u, std::vector{2, 2, 2, 2, 2, 4, 4, 1}}, {14u, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}}}) {
         std::vector<int> dealt;
         for (const ItemsDetails& entry : sets[level].ListaZasobow) dealt.push_back(entry.ile);
         EXPECT_EQ(dealt, counts) << level;

@@ -22,7 +22,9 @@ protected:
         launch();
         ASSERT_TRUE(waitUntil(2, [&] { return canPress("keep-cloud"); }));
     }
-    int coinsInCloud() { return playerDataFromJson(readFile(options.cloudDir + "/snappy2", 1 << 20).value())->TotalCoins; }
+    int coinsInCloud() {
+        return playerDataFromJson(readFile(options.cloudDir + "/snappy2", 1 << 20).value())->TotalCoins;
+    }
 };
 
 TEST_F(Cloud, ASecondDeviceTakesTheNewerGameEvenAfterARubbishAnswer) {

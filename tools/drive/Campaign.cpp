@@ -29,7 +29,8 @@ bool mapStands() {
 
 void moveOn(Session& session) {
     if (canPress("resume") && session.press("quit")) return;
-    for (const char* button : {"keep-local", "cancel", "next-world", "claim", "double", "take", "next", "close", "pause", "back", "map"}) {
+    for (const char* button :
+         {"keep-local", "cancel", "next-world", "claim", "double", "take", "next", "close", "pause", "back", "map"}) {
         if (session.press(button)) return;
     }
     session.tap(screenSize() / 2.0f);  // Chests and guides wait for a touch.
@@ -40,7 +41,7 @@ const char* pageOf(const StoreItem& item) {
         case StoreItem::Rodzaj::MatBudowlane: return "walls";
         case StoreItem::Rodzaj::CastleDefence: return "defences";
         case StoreItem::Rodzaj::PowerUps: return "power-ups";
- default: return "units";
+        default: return "units";
     }
 }
 
@@ -110,7 +111,9 @@ void buyUpgrades(Session& session) {
         if (item->Krol || SpamerKlockow::instance->AllZestawDict.contains(item)) wanted.push_back(item);
     }
     while (true) {
-        std::erase_if(wanted, [](const StoreItem* item) { return item->PoziomUpgradu >= item->MaxPozioUpgradu || !item->canPayForUpgrade(); });
+        std::erase_if(wanted, [](const StoreItem* item) {
+            return item->PoziomUpgradu >= item->MaxPozioUpgradu || !item->canPayForUpgrade();
+        });
         if (wanted.empty()) return;
         const auto cheapest = std::ranges::min_element(wanted, {}, feltPrice);
         if (!upgrade(session, **cheapest)) wanted.erase(cheapest);
@@ -125,7 +128,7 @@ StageResult playStage(Session& session, const Habits& habits) {
     goToMap();
     while (!result.won && result.tries < habits.mostTries) {
         if (habits.shops) {
- if (result.tries > 0) reinforce(session);
+            if (result.tries > 0) reinforce(session);
             buyUpgrades(session);
             goToMap();
         }

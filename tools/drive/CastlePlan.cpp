@@ -86,7 +86,8 @@ bool canSee(Square eye, Square target, const Shape& alsoInTheWay) {
 Shape shutOffBy(const Shape& filled) {
     std::vector<bool> reached(static_cast<std::size_t>(rows() * columns()));
     const auto isNewAndFree = [&](Square square) {
-        return cellAt(square) && !reached[square.y * columns() + square.x] && !isHeld(square) && !contains(filled, square);
+        return cellAt(square) && !reached[square.y * columns() + square.x] && !isHeld(square) &&
+               !contains(filled, square);
     };
     Shape waiting;
     for (int row = 1; row < rows(); ++row) waiting.insert(waiting.end(), {{0, row}, {columns() - 1, row}});
@@ -151,7 +152,8 @@ CastlePlan::Job CastlePlan::jobOf(const StoreItem* item) {
 std::vector<Move> CastlePlan::movesFor(const Klocek& block, const StoreItem* item) const {
     const Job job = jobOf(item);
     const Shape keptClear = linesOfFire();
- std::vector<Move> moves; for (int taps = 0; taps < (block.NieObracaj ? 1 : 4); ++taps) {
+    std::vector<Move> moves;
+    for (int taps = 0; taps < (block.NieObracaj ? 1 : 4); ++taps) {
         const Shape shape = shapeOf(block, taps);
         for (int column = 0; column < columns(); ++column) {
             const Square pivot = landing(shape, column);
@@ -159,7 +161,8 @@ std::vector<Move> CastlePlan::movesFor(const Klocek& block, const StoreItem* ite
             if (!canSettle(squares)) continue;
             // The tar window starts out pouring to the left.
             const bool mirror = item && item->itemName == ItemsName::CastleDefence2 && sideOf(pivot) == 1;
-            moves.push_back({mirror ? 1 : taps, pivot, worth(job, squares, keptClear) - 0.01f * static_cast<float>(taps)});
+            moves.push_back(
+                {mirror ? 1 : taps, pivot, worth(job, squares, keptClear) - 0.01f * static_cast<float>(taps)});
         }
     }
     std::ranges::stable_sort(moves, std::greater{}, &Move::worth);
@@ -171,7 +174,7 @@ void CastlePlan::notePlaced(const Move& move, Ref<Klocek> block, const StoreItem
     if (job == Job::Wall || job == Job::Civilian) return;
     ++posted_[job == Job::Window || job == Job::Shooter][sideOf(move.pivot)];
     if (!block || block->livingBoxes().empty()) return;
- const Ref<Box> mount = block->livingBoxes().back();
+    const Ref<Box> mount = block->livingBoxes().back();
     posts_.push_back({mount, job == Job::Shooter ? up : Square{0, 0}, job != Job::Outwork});
 }
 
@@ -250,7 +253,8 @@ float CastlePlan::worthAsMasonry(const Shape& squares) const {
         const int distance = outwards(square);
         if (distance == 0) total += square.y < ceiling_ ? 9 : 2;
         total += 11 - height - static_cast<float>(distance + 8 * std::max(distance - flankWidth, 0));
-        total -= 2 * static_cast<float>(gapBelow) + 0.25f * static_cast<float>(sideOf(square) == 0 ? surplus : -surplus);
+        total -=
+            2 * static_cast<float>(gapBelow) + 0.25f * static_cast<float>(sideOf(square) == 0 ? surplus : -surplus);
     }
     return total;
 }

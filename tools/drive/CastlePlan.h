@@ -66,8 +66,8 @@ private:
     /// Best right in front of the walls.
     float worthInFront(Square square) const;
 
-    int left_ = 0, right_ = 0;                           ///< The columns of the keep's walls.
-    int ceiling_ = 0;                                    ///< The row that closes it.
+    int left_ = 0, right_ = 0;  ///< The columns of the keep's walls.
+    int ceiling_ = 0;           ///< The row that closes it.
     /// How many defenders of each sort, hand to hand or shooting, were put on the left and on the right.
     std::array<std::array<int, 2>, 2> posted_{};
     std::vector<Post> posts_;

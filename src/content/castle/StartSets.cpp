@@ -14,9 +14,8 @@ namespace oakhallow {
 
 namespace {
 
-/// Rows from the top: `K` is the king, `B` his builder, `G` his guard, `T` the treasure, `.` nothing, and the letters of `materials`
-/// are boxes.
-/// The margins keep a set away from the site's edges, where no room can be closed.
+/// Rows from the top: `K` is the king, `B` his builder, `G` his guard, `T` the treasure, `.` nothing, and the letters
+/// of `materials` are boxes. The margins keep a set away from the site's edges, where no room can be closed.
 using Layout = std::vector<std::string>;
 
 const OrderedMap<char, RodzajMaterialu> materials{
@@ -27,7 +26,8 @@ const OrderedMap<char, RodzajMaterialu> materials{
 };
 
 void addPiece(Node& set, char piece, Vec2 position) {
-    static const OrderedMap<char, Ref<Node> (*)()> household{{'K', king}, {'B', builder}, {'G', [] { return fighter(ItemsName::Units1); }}, {'T', treasure}};
+    static const OrderedMap<char, Ref<Node> (*)()> household{
+        {'K', king}, {'B', builder}, {'G', [] { return fighter(ItemsName::Units1); }}, {'T', treasure}};
     if (household.contains(piece)) {
         instantiate(household.at(piece)(), set)->setLocalPosition(position);
     } else if (piece != '.') {

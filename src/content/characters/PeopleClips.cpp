@@ -63,7 +63,7 @@ Clip flailing(const std::string& name, float seconds) {
             .loop = true,
             .tracks = {{"armFar", Angle, swing(-75, -35, 2)},
                        {"weapon", Angle, hold(55)},
-{"armNear", Angle, swing(70, 115, 2)},
+                       {"armNear", Angle, swing(70, 115, 2)},
                        {"legFar", Angle, swing(-40, 10, 2)},
                        {"legNear", Angle, swing(35, -10, 2)},
                        {"head", Angle, swing(-10, -4)},
@@ -225,22 +225,14 @@ Clip withFace(const std::string& face, Clip clip) {
 }
 
 AnimationSet personWhoAttacks(float seconds, std::vector<Track> moves) {
-    Clip attack{.name = "Atak", .seconds = seconds, .next = "Idle", .tracks = std::move(moves), .events = {{blow, "Fire"}}};
-    return heldByBools({withFace("Normalna", idle()),
-                        withFace("Normalna", stride("Walk", 0.62f, 1)),
-                        stride("Run", 0.4f, 1.6f),
-                        withFace("Zla", std::move(attack)),
-                        climb(),
-                        flailing("Fall", 0.5f),
-                        withFace("Przestraszona", scared()),
-                        tumbling(flailing("FlyRot", 0.6f)),
-                        lingering(hitGround()),
-withFace("VeryHappy", swayDance()),
-                        withFace("VeryHappy", twirlDance()),
-                        withFace("VeryHappy", jumpForJoy()),
-                        withFace("VeryHappy", wave()),
-                        withFace("VeryHappy", applaud()),
-                        withFace("Przestraszona", dropIn())});
+    Clip attack{
+        .name = "Atak", .seconds = seconds, .next = "Idle", .tracks = std::move(moves), .events = {{blow, "Fire"}}};
+    return heldByBools({withFace("Normalna", idle()), withFace("Normalna", stride("Walk", 0.62f, 1)),
+                        stride("Run", 0.4f, 1.6f), withFace("Zla", std::move(attack)), climb(), flailing("Fall", 0.5f),
+                        withFace("Przestraszona", scared()), tumbling(flailing("FlyRot", 0.6f)), lingering(hitGround()),
+                        withFace("VeryHappy", swayDance()), withFace("VeryHappy", twirlDance()),
+                        withFace("VeryHappy", jumpForJoy()), withFace("VeryHappy", wave()),
+                        withFace("VeryHappy", applaud()), withFace("Przestraszona", dropIn())});
 }
 
 }  // namespace
@@ -256,16 +248,15 @@ const AnimationSet& smasher() {
 }
 
 const AnimationSet& thruster() {
-    static const AnimationSet set =
-        personWhoAttacks(0.65f, {{"root", X, strike(8, -14)},
-                                 {"body", Angle, strike(-8, 12)},
-                                 {"head", Angle, strike(6, -10)},
-                                 {"armFar", Angle, strike(35, -38)},
-                                 {"weapon", Angle, strike(46, 100)},
-                                 {"weapon", X, strike(16, 0)},
-                                 {"armNear", Angle, strike(-14, 30)},
-                                 {"legFar", Angle, strike(0, -24)},
-                                 {"legNear", Angle, strike(-8, 26)}});
+    static const AnimationSet set = personWhoAttacks(0.65f, {{"root", X, strike(8, -14)},
+                                                             {"body", Angle, strike(-8, 12)},
+                                                             {"head", Angle, strike(6, -10)},
+                                                             {"armFar", Angle, strike(35, -38)},
+                                                             {"weapon", Angle, strike(46, 100)},
+                                                             {"weapon", X, strike(16, 0)},
+                                                             {"armNear", Angle, strike(-14, 30)},
+                                                             {"legFar", Angle, strike(0, -24)},
+                                                             {"legNear", Angle, strike(-8, 26)}});
     return set;
 }
 
@@ -282,14 +273,13 @@ const AnimationSet& shooter() {
 }
 
 const AnimationSet& caster() {
-    static const AnimationSet set =
-        personWhoAttacks(1.1f, {{"root", Y, strike(0, 18)},
-                                {"body", Y, strike(-8, 2)},
-                                {"body", Angle, strike(8, -7)},
-                                {"head", Angle, strike(8, -10)},
-                                {"armFar", Angle, strike(18, -72)},
-                                {"weapon", Angle, strike(-20, 78)},
-                                {"armNear", Angle, strike(-30, 105)}});
+    static const AnimationSet set = personWhoAttacks(1.1f, {{"root", Y, strike(0, 18)},
+                                                            {"body", Y, strike(-8, 2)},
+                                                            {"body", Angle, strike(8, -7)},
+                                                            {"head", Angle, strike(8, -10)},
+                                                            {"armFar", Angle, strike(18, -72)},
+                                                            {"weapon", Angle, strike(-20, 78)},
+                                                            {"armNear", Angle, strike(-30, 105)}});
     return set;
 }
 

@@ -115,7 +115,7 @@ Rig brute(const std::vector<Skin>& skins, Face face) {
 
 Rig dragon(const std::vector<Skin>& skins, Face face) {
     return {{{"spin", "", {0, -50}},
-{"body", "spin", {0, -50}},
+             {"body", "spin", {0, -50}},
              {"neck", "body", {-40, -70}},
              {"aim", "neck", {-72, -116}},
              {"head", "aim", {-72, -116}},
@@ -146,7 +146,8 @@ Rig cannon(const std::vector<Skin>& skins, Face) {
 
 Rig catapult(const std::vector<Skin>& skins, Face) {
     return engine(
-        {.frontAxle = {-118, -41}, .backAxle = {92, -41}, .hinge = {-34, -76}, .mast = {-62, -180}, .crewX = 186}, skins);
+        {.frontAxle = {-118, -41}, .backAxle = {92, -41}, .hinge = {-34, -76}, .mast = {-62, -180}, .crewX = 186},
+        skins);
 }
 
 Rig wagon(const std::vector<Skin>& skins, Face) {

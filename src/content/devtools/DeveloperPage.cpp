@@ -31,12 +31,16 @@ void addDeveloperPage(Node& menu, Podstrony& pages) {
     Node& panel = ui::panel(menu, {.at = {0, 20}, .size = {780, 700}}, ui::Panel::Framed);
     DebugLevelAdd& page = panel.add<DebugLevelAdd>();
     page.TextWorld = ui::title(panel, {.anchor = anchor::Top, .at = {0, -44}, .size = {600, 80}});
-    Node& buttons = ui::grid(panel, "Actions", fill(40, 130, 40, 40), {.cell = {320, 116}, .spacing = {20, 14}, .columns = 2}).node();
-    for (const Action& action : actions) ui::button(buttons, action.name, {}, action.face).clicked.bind(page, action.run);
+    Node& buttons =
+        ui::grid(panel, "Actions", fill(40, 130, 40, 40), {.cell = {320, 116}, .spacing = {20, 14}, .columns = 2})
+            .node();
+    for (const Action& action : actions)
+        ui::button(buttons, action.name, {}, action.face).clicked.bind(page, action.run);
     panel.setActive(false);
     pages.DebgPage = panel;
 
-    Button& toggle = ui::button(menu, "developer", {.anchor = anchor::centredOn(1, 1), .at = {-76, -196}}, {.tone = ui::Tone::Red, .icon = "hammer"});
+    Button& toggle = ui::button(menu, "developer", {.anchor = anchor::centredOn(1, 1), .at = {-76, -196}},
+                                {.tone = ui::Tone::Red, .icon = "hammer"});
     toggle.clicked.bind(pages, &Podstrony::WlaczDebugPage);
     toggle.node().add<DebugBtn>();
 }

@@ -1,8 +1,8 @@
 #include "content/menus/Menus.h"
 
-#include "devtools/DeveloperPage.h"
 #include "content/effects/Effects.h"
 #include "content/ui/Kit.h"
+#include "devtools/DeveloperPage.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/MyButtonText.h"
 #include "ui/Settings.h"
@@ -42,10 +42,12 @@ void addSwitches(Node& frame, Panel_Setings& page) {
     Node& rows = ui::column(frame, "Switches", {.anchor = anchor::Top, .at = {0, -112}, .size = {840, 452}}, 12).node();
     page.JestMuzyka = addSwitch(addSettingRow(rows, "music", "music", "Music"), page, &Panel_Setings::MusicOnOf);
     page.JestSFX = addSwitch(addSettingRow(rows, "sound", "sound", "Sounds"), page, &Panel_Setings::SoudOnOff);
-    page.JestWibracja = addSwitch(addSettingRow(rows, "vibration", "vibration", "Vibration"), page, &Panel_Setings::ButtonWibracje);
+    page.JestWibracja =
+        addSwitch(addSettingRow(rows, "vibration", "vibration", "Vibration"), page, &Panel_Setings::ButtonWibracje);
 
     Node& language = addSettingRow(rows, "language", "globe", "Language");
-    Node& plate = ui::image(language, "button-blue", {.anchor = anchor::Right, .at = {-20, -2}, .size = {310, 88}}).node();
+    Node& plate =
+        ui::image(language, "button-blue", {.anchor = anchor::Right, .at = {-20, -2}, .size = {310, 88}}).node();
     page.TextJakiJEzyk = ui::title(plate, fill(20, 4, 20, 16), {.size = 42});
     ui::makeButton(language).clicked.bind(page, &Panel_Setings::Language);
 }
@@ -65,19 +67,28 @@ void addLinks(Node& frame, Panel_Setings& page) {
         {"terms", "Terms", "scroll", &Panel_Setings::TermOfUse},
     };
     constexpr Vec2 size{274, 96};
-    Node& grid = ui::grid(frame, "Links", {.anchor = anchor::Bottom, .at = {0, 76}, .size = {850, 204}}, {.cell = size, .spacing = {10, 10}}).node();
+    Node& grid = ui::grid(frame, "Links", {.anchor = anchor::Bottom, .at = {0, 76}, .size = {850, 204}},
+                          {.cell = size, .spacing = {10, 10}})
+                     .node();
     for (const Link& link : links) {
-        ui::button(grid, link.name, {.size = size}, {.tone = ui::Tone::Wood, .term = link.term, .icon = link.icon, .size = 32})
+        ui::button(grid, link.name, {.size = size},
+                   {.tone = ui::Tone::Wood, .term = link.term, .icon = link.icon, .size = 32})
             .clicked.bind(page, link.action);
     }
 }
 
 Ref<Node> languageButton() {
-    return makeTemplate("Language button", [](Node& root) {
-        ui::place(root, {});
-        MyButtonText& entry = ui::twoLineButton(root, "language", {.size = {560, 112}}, {.tone = ui::Tone::Blue});
-        entry.IkonkaDostepnosci = ui::image(entry.node(), "check", {.anchor = anchor::Right, .at = {-24, 8}, .size = {72, 72}}).node();
-    })->child(0);
+    return makeTemplate("Language button",
+                        [](Node& root) {
+                            ui::place(root, {});
+                            MyButtonText& entry =
+                                ui::twoLineButton(root, "language", {.size = {560, 112}}, {.tone = ui::Tone::Blue});
+                            entry.IkonkaDostepnosci =
+                                ui::image(entry.node(), "check",
+                                          {.anchor = anchor::Right, .at = {-24, 8}, .size = {72, 72}})
+                                    .node();
+                        })
+        ->child(0);
 }
 
 }  // namespace
@@ -93,7 +104,8 @@ Ref<Node> settingsCard() {
         addSwitches(frame, page);
         addLinks(frame, page);
         page.TextVersion = ui::label(frame, {.anchor = anchor::Bottom, .at = {0, 34}, .size = {300, 38}}, {.size = 26});
-        ui::button(root, "back", {.anchor = anchor::centredOn(0, 1), .at = {78, -68}}, {.tone = ui::Tone::Blue, .icon = "arrow-left"})
+        ui::button(root, "back", {.anchor = anchor::centredOn(0, 1), .at = {78, -68}},
+                   {.tone = ui::Tone::Blue, .icon = "arrow-left"})
             .clicked.bind(page, &Panel_Setings::Exit);
     });
 }
@@ -114,8 +126,11 @@ Ref<Node> exitWindow() {
         Node& frame = ui::window(root, {.title = "ExitTitle", .size = {860, 560}});
         ui::image(frame, "menus/king-marker", {.at = {-250, 50}, .size = {150, 190}});
         ui::label(frame, {.at = {100, 56}, .size = {500, 190}}, {.term = "ExitQuestion", .size = 44});
-        ui::button(frame, "quit", bottomButton(-190, 350), {.tone = ui::Tone::Red, .term = "Leave"}).node().add<Btn_Quit>();
-        ui::button(frame, "close", bottomButton(190, 350), {.term = "Stay"}).clicked.bind(root.add<ZamykanieOkna>(), &ZamykanieOkna::OnClick);
+        ui::button(frame, "quit", bottomButton(-190, 350), {.tone = ui::Tone::Red, .term = "Leave"})
+            .node()
+            .add<Btn_Quit>();
+        ui::button(frame, "close", bottomButton(190, 350), {.term = "Stay"})
+            .clicked.bind(root.add<ZamykanieOkna>(), &ZamykanieOkna::OnClick);
     });
 }
 
@@ -124,7 +139,8 @@ Ref<Node> languageWindow() {
         Node& frame = ui::window(root, {.title = "Language", .size = {760, 760}, .closeButton = true});
         UI_Language& list = ui::column(frame, "Languages", fill(60, 190, 60, 56), 14).node().add<UI_Language>();
         list.ButtonPref = languageButton();
-        list.WybranyJezykTekst = ui::label(frame, {.anchor = anchor::Top, .at = {0, -112}, .size = {560, 64}}, {.size = 46});
+        list.WybranyJezykTekst =
+            ui::label(frame, {.anchor = anchor::Top, .at = {0, -112}, .size = {560, 64}}, {.size = 46});
     });
 }
 

@@ -185,7 +185,8 @@ void addCountdown(Node& panel, PodatekMenager& tax) {
     auto& countdown = panel.add<CzasDoPokazania>();  // After the tax, which sets its interval.
     countdown.NazwaZmiennej = "Podatek";
     countdown.JesliPierwszyRazDawajOdRazu = true;
-    countdown.CountDownText = ui::title(waiting, {.anchor = anchor::Bottom, .at = {0, 6}, .size = {400, 62}}, {.size = 48});
+    countdown.CountDownText =
+        ui::title(waiting, {.anchor = anchor::Bottom, .at = {0, 6}, .size = {400, 62}}, {.size = 48});
     tax.CzasDoPokazaniaSkr = countdown;
 }
 
@@ -193,7 +194,8 @@ PodatekMenager& addTax(Node& root, Panel_Sala& hall) {
     constexpr Vec2 size{520, 370};
     Node& panel = ui::panel(root, {.anchor = anchor::TopLeft, .at = {36, -64}, .size = size}, ui::Panel::Framed);
     ui::whenUpright(panel, {.anchor = anchor::Top, .at = {0, -ui::topBarHeight - 90}, .size = size}, 1.35f);
-    ui::ribbon(panel, {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -10}, .size = {480, 120}}, {.term = "Tax", .size = 50});
+    ui::ribbon(panel, {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -10}, .size = {480, 120}},
+               {.term = "Tax", .size = 50});
 
     auto& tax = panel.add<PodatekMenager>();
     tax.PanelSala = hall;
@@ -239,7 +241,8 @@ Ref<Node> ballroomCard() {
         close.node().setActive(false);
         hall.ZamknijBtn = close.node();
 
-        Button& rehearse = ui::button(root, "rehearse", {.anchor = anchor::Bottom, .at = {0, 36}}, {.tone = ui::Tone::Grey, .icon = "princess"});
+        Button& rehearse = ui::button(root, "rehearse", {.anchor = anchor::Bottom, .at = {0, 36}},
+                                      {.tone = ui::Tone::Grey, .icon = "princess"});
         rehearse.clicked.bind(hall, &Panel_Sala::TestujZebrKsiezniczki);
         hall.developerButton = rehearse.node();
     });

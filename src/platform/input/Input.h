@@ -33,7 +33,18 @@ struct PointerEvent {
 
 /// What the window or the driver reports. Positions are pixels from the top left.
 struct RawInput {
-    enum class Kind { FingerDown, FingerMove, FingerUp, BackKey, KeyDown, KeyUp, FocusGained, FocusLost, Background, Quit };
+    enum class Kind {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        BackKey,
+        KeyDown,
+        KeyUp,
+        FocusGained,
+        FocusLost,
+        Background,
+        Quit
+    };
 
     Kind kind = Kind::FingerDown;
     int finger = 0;

@@ -47,7 +47,8 @@ void pushKey(const SDL_KeyboardEvent& event) {
     const bool down = event.type == SDL_KEYDOWN;
     if (event.repeat) return;
     if (down && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) Input::push({Kind::BackKey});
-    if (key >= SDLK_a && key <= SDLK_z) Input::push({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = static_cast<char>(key)});
+    if (key >= SDLK_a && key <= SDLK_z)
+        Input::push({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = static_cast<char>(key)});
 }
 
 void handleWindow(const SDL_WindowEvent& event, WindowEvents& report) {

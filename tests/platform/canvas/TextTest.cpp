@@ -20,9 +20,12 @@ Text& addText() {
 }
 
 TEST(RichText, TagsNestAndClose) {
-    const std::vector<Letter> letters = parseRichText("a<size=50%>b<color=#FF0000><size=80><s>ż</s></size>c</color><sprite name=gems>", 40);
+    const std::vector<Letter> letters =
+        parseRichText("a<size=50%>b<color=#FF0000><size=80><s>ż</s></size>c</color><sprite name=gems>", 40);
     ASSERT_EQ(letters.size(), 5u);
-    const auto scaleOf = [](float scale) { return testing::Field(&Letter::style, testing::Field(&LetterStyle::scale, scale)); };
+    const auto scaleOf = [](float scale) {
+        return testing::Field(&Letter::style, testing::Field(&LetterStyle::scale, scale));
+    };
     EXPECT_THAT(letters, testing::ElementsAre(scaleOf(1), scaleOf(0.5f), scaleOf(2), scaleOf(0.5f), scaleOf(0.5f)));
     EXPECT_EQ(letters[2].code, U'ż');
     EXPECT_TRUE(letters[2].style.struck);
@@ -35,8 +38,12 @@ TEST(RichText, TagsNestAndClose) {
 TEST(RichText, WhatIsNoTagStaysAsText) {
     Text& text = addText();
     const std::pair<const char*, const char*> cases[] = {
-        {"1 < 2 > 0", "1 < 2 > 0"}, {"<size=big>x", "<size=big>x"}, {"<color=#12>x", "<color=#12>x"},
-        {"x</color></size>", "x"},  {"<b", "<b"},                   {"a\xC5", "a\uFFFD"},
+        {"1 < 2 > 0", "1 < 2 > 0"},
+        {"<size=big>x", "<size=big>x"},
+        {"<color=#12>x", "<color=#12>x"},
+        {"x</color></size>", "x"},
+        {"<b", "<b"},
+        {"a\xC5", "a\uFFFD"},
     };
     for (const auto& [given, shown] : cases) {
         text.setText(given);
@@ -52,10 +59,13 @@ TEST(TextLayout, WrapsAtBlanksAndShrinksRatherThanSpillOver) {
 
     const Rect area{{0, 0}, {200, 100}};
     EXPECT_EQ(layOutText("castle", style, area).letters[0].size, 40);
-    for (const char* text : {"Verteidigungsanlagenverwaltung", "Deine Burgen stehen auf jeder Insel dieser weiten Welt"}) {
+    for (const char* text :
+         {"Verteidigungsanlagenverwaltung", "Deine Burgen stehen auf jeder Insel dieser weiten Welt"}) {
         for (const PlacedLetter& placed : layOutText(text, style, area).letters) {
             if (placed.size == 0) continue;
-            EXPECT_TRUE(area.contains(placed.pen) && area.contains(placed.pen + Vec2{placed.advance, placed.size * capitalHeight})) << text;
+            EXPECT_TRUE(area.contains(placed.pen) &&
+                        area.contains(placed.pen + Vec2{placed.advance, placed.size * capitalHeight}))
+                << text;
         }
     }
 }
@@ -94,7 +104,8 @@ TEST(Localisation, EveryLanguageHasTheSameTerms) {
         }
         return terms;
     };
-    for (const Language& language : Localisation::languages()) EXPECT_EQ(termsOf(language.code), termsOf("en")) << language.code;
+    for (const Language& language : Localisation::languages())
+        EXPECT_EQ(termsOf(language.code), termsOf("en")) << language.code;
 }
 
 }  // namespace
