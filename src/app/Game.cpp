@@ -28,11 +28,11 @@ Services::Setup serviceSetup(const Options& options, Game::Pace pace) {
     return setup;
 }
 
-/// Left to itself, glibc starts to keep big blocks once it has seen a few freed: 12 MB of decoded music and painted
-/// art.
+/// Left to itself, glibc soon keeps the big blocks that it gets back: 10 MB of decoded music and painted art.
 void returnBigBlocksWhenFreed() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);  // Less would give away, and fetch again, what every frame needs.
 #endif
 }
 

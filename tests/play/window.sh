@@ -8,6 +8,10 @@ data=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 log=$data/window/oakhallow.log
 
+# SDL leaves a block of the system's D-Bus library behind; a sanitized build is not to blame for it.
+echo 'leak:libdbus-1' >"$data/leaks"
+export LSAN_OPTIONS=suppressions=$data/leaks
+
 fail() { echo "FAILED: $1" >&2 && exit 1; }
 
 # Repeats a command until the log holds a text.
