@@ -28,9 +28,10 @@ bool hasFloorForDoor(const TileInfo& corner) {
 void KlocekDerkor::onCreate() { KlocekSkr = node().get<Klocek>(); }
 
 void DekorowanieWnetrz::onEnable() {
-    // Play also stops at a win, when a room may still be furnished; only the teardown ends that.
+    // A win or a loss also stops play, just before the state leaves `Game`; only the teardown ends the furnishing.
     listen(Actions::GameIsFinishStopGameplay, [this] {
-        if (GameMenager::instance->MyGameState() != GameState::Win_WaveCleard) stopRoutines();
+        const GameState state = GameMenager::instance->MyGameState();
+        if (state != GameState::Game && state != GameState::Win_WaveCleard) stopRoutines();
     });
 }
 

@@ -68,6 +68,10 @@ protected:
         return boxes;
     }
 
+    static void waitForFirstDecor() {
+        for (int frame = 0; frame < 60 && decorBoxes() == 0; ++frame) runFrames(1);
+    }
+
     static void kill(Node& unit) { unit.get<Rycerz>()->TakeDamage(unit, {1, 0}, 1000, {1, 2}, DamageKind::Pocisk); }
 };
 
@@ -104,8 +108,18 @@ TEST_F(Rooms, DecorNeverOverlapsHoweverLongAFrameIs) {
     EXPECT_EQ(decorBoxes(), 20);
 }
 
+TEST_F(Rooms, ARoomClosedJustBeforeTheWinIsStillFurnished) {
+    closeRoom(8, 2);
+    waitForFirstDecor();
+    ASSERT_EQ(decorBoxes(), 4);
+    game().GameWin();
+    wait(1);
+    EXPECT_EQ(decorBoxes(), 16);
+}
+
 TEST_F(Rooms, FurnishingEndsWithTheLevel) {
     closeRoom(8, 6);
+    waitForFirstDecor();
     game().BtnExitGame();
     wait(2);
     EXPECT_TRUE(all<KlocekDerkor>().empty());
