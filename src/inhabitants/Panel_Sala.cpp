@@ -171,7 +171,7 @@ Routine Panel_Sala::SapmujKsiecznikiSwiezoZdobyteE(Records Ile) {
         arrivals.pay(1);
         co_await seconds(secondsBetweenArrivals);
     }
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
     co_await seconds(1.4f);
 
     DodajDoPodatkuCzynszNowychKsiezniczekF(newcomers);

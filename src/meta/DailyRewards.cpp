@@ -47,7 +47,7 @@ void UI_DailyRewardsSpamer::SprawdzCzyMinalDzien(DateTime now) {
     DataCr& data = *DataCr::instance;
     if (!playerData().DateTimeDict.contains(lastClaimKey)) {
         data.SaveDateTime(lastClaimKey, now);
-        data.SaveZmienne();
+        data.saveThisFrame();
         return;
     }
     const DateTime last = data.LoadDataTime(lastClaimKey);
@@ -175,7 +175,7 @@ void Panel_DailyRewards::ZapiszDate() {
 void Panel_DailyRewards::ZapiszAktualnyCzasJakoOstatniLogin(DateTime now) {
     logInfo("Zapisuje date jako ostatni login{}", formatDateTime(now));
     DataCr::instance->SaveDateTime(lastClaimKey, now);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 }
 
 }  // namespace oakhallow

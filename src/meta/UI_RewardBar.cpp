@@ -65,7 +65,8 @@ void UI_RewardBar::BtnTakeWcisniety() {
     if (leaving_ || !CzyGotowy) return;
     CzyGotowy = false;
     DataCr::instance->SaveBool(readyKey, false);
-    chest_ = owe(*this, {RodzajNagrody::CommonChest, nullptr, 1});
+    chestContents_ = ChestDraw::drawChest(RodzajNagrody::CommonChest);
+    chest_ = oweChest(*this, chestContents_);
     Zamknij();
 }
 
@@ -110,7 +111,7 @@ Routine UI_RewardBar::slideOut() {
 
     // If a level has begun meanwhile, the chest's contents arrive unseen as the bar goes.
     GameMenager& game = *GameMenager::instance;
-    if (game.MyGameStateT != GameState::Game && chest_.handOver(1)) game.OpenCommonCheest(true);
+    if (game.MyGameStateT != GameState::Game && chest_.handOver(1)) game.OpenCommonCheest(true, chestContents_);
     destroy(node());
 }
 

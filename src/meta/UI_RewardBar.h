@@ -1,7 +1,7 @@
 #pragma once
 
+#include "meta/NagrodaClass.h"
 #include "platform/scene/Scene.h"
-#include "shared/Payouts.h"
 
 namespace oakhallow {
 
@@ -56,6 +56,7 @@ private:
 
     bool leaving_ = false;
     Payout chest_;
+    Rewards chestContents_;  ///< Its contents, drawn when it is owed.
 };
 
 }  // namespace oakhallow

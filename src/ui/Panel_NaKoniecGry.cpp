@@ -73,7 +73,7 @@ void Panel_NaKoniecGry::onDisable() {
     if (!tally_ || outcomeShown_ || !DataCr::instance) return;
     // The card may come back from behind a chest, and then shows the end of its count.
     showCoins(tally_->coins());
-    if (uncounted_.pay()) DataCr::instance->SaveZmienne();
+    if (uncounted_.pay()) DataCr::instance->saveThisFrame();
     showOutcome();
 }
 
@@ -127,7 +127,7 @@ void Panel_NaKoniecGry::DajNagrodeDubleCoins() {
     throwForShow(helper().CoinUIAnimBezDodawaniaMonet, IleCoinsowZdobutych, node().position());
     helper().AddCoinsTween(IleCoinsowZdobutych, countUpDelay);
     showCoins(2 * IleCoinsowZdobutych);
-    GameMenager::instance->SaveData(2);
+    GameMenager::instance->SaveData();
 }
 
 void Panel_NaKoniecGry::SoundPisanie() { TickPisanieAudio->Play(1, 0.6f); }
