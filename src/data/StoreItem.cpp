@@ -68,6 +68,11 @@ void StoreItem::Odswiez() {
     CzyMogeKupic = false;
     JakiButtonyDoWyswietleniaD.clear();
     PoziomUpgradu = std::clamp(DataCr::instance->LoadInt(key("_Upgrade")), 0, lastLevel);
+    if (PoziomUpgradu != DataCr::instance->LoadInt(key("_Upgrade"))) {
+        logWarning("The stored upgrade level {} of {} lies outside 0 to {}", DataCr::instance->LoadInt(key("_Upgrade")),
+                   name, lastLevel);
+        DataCr::instance->SaveInt(key("_Upgrade"), PoziomUpgradu);
+    }
     ObslugaUpgradeTokenow();
 
     IsUnlocked = record.ItemsUnlock.valueOr(itemName);

@@ -79,6 +79,20 @@ TEST(SaveFile, AnOlderRecordIsRepaired) {
     EXPECT_TRUE(decodeSaveFile(encodeSaveFile({})).record.ItemsUnlock.empty()) << "empty is not missing";
 }
 
+TEST(SaveFile, HoldingsBelowNothingAreReadAsNothingWithALine) {
+    PlayerData hostile;
+    hostile.TotalCoins = -5;
+    hostile.TotalGems = std::numeric_limits<int>::min();
+    hostile.ConsumbleOnLevel = {{ItemsName::PowerUps1, -3}, {ItemsName::PowerUps2, 2}};
+    hostile.FloatDict["any"] = 0;
+    const PlayerData record = decodeSaveFile(encodeSaveFile(hostile)).record;
+    EXPECT_EQ(record.TotalCoins, 0);
+    EXPECT_EQ(record.TotalGems, 0);
+    EXPECT_EQ(record.ConsumbleOnLevel.valueOr(ItemsName::PowerUps1), 0);
+    EXPECT_EQ(record.ConsumbleOnLevel.valueOr(ItemsName::PowerUps2), 2);
+    EXPECT_EQ(timesLogged("are less than none"), 3);
+}
+
 TEST(SaveFile, EveryTruncationIsRefused) {
     const std::string whole = fixture("new-game.save");
     for (std::size_t length = 0; length < whole.size(); ++length) {
