@@ -232,13 +232,13 @@ TEST_F(Saving, TheCloudCopyReplacesTheFileWithItsOwnCounterOrNotAtAll) {
 TEST_F(Saving, WhatIsOwedIsWrittenWithItsPriceOnceAFrameUntilItIsPaid) {
     DataCr& data = start();
     const int saves = stored().Kroki;
-    data.InstDataKlas.TotalGems = -3;  // The price.
+    data.InstDataKlas.TotalGems = 7;  // Ten less the price.
     const Payout coins = Payouts::oweCoins(data, 5);
     data.saveThisFrame();
     EXPECT_EQ(stored().Kroki, saves) << "not before the frame ends";
     runFrames(1);
     EXPECT_EQ(stored().Kroki, saves + 1) << "once for all that was asked";
-    EXPECT_EQ(stored().TotalGems, -3);
+    EXPECT_EQ(stored().TotalGems, 7);
     EXPECT_EQ(stored().TotalCoins, 5);
     EXPECT_EQ(playerData().TotalCoins, 0) << "the live record waits for the show";
 
