@@ -26,20 +26,20 @@ constexpr float kont2Away = -700;
 
 int UI_RewardBar::PrzeliczIlePunktow(int fillings) { return 20 * std::clamp(fillings, -9, 40) + 200; }
 
-void UI_RewardBar::Gotowy() {
-    DataCr& data = *DataCr::instance;
-    data.SaveInt(fillingsKey, data.LoadInt(fillingsKey) + 1);
-    data.SaveInt(pointsKey, 0);
-    data.SaveBool(readyKey, true);
+void UI_RewardBar::Gotowy(PlayerData& record) {
+    ++record.IntDict[fillingsKey];
+    record.IntDict[pointsKey] = 0;
+    record.BoolDict[readyKey] = true;
 }
 
-void UI_RewardBar::bookPoints(int points) {
-    DataCr& data = *DataCr::instance;
+void UI_RewardBar::bookPoints(int points) { bookPoints(playerData(), points); }
+
+void UI_RewardBar::bookPoints(PlayerData& record, int points) {
     for (int i = 0; i < points; ++i) {
-        const int needed = PrzeliczIlePunktow(data.LoadInt(fillingsKey));
-        const int reached = std::min(data.LoadInt(pointsKey), needed) + 1;
-        data.SaveInt(pointsKey, reached);
-        if (reached >= needed) Gotowy();
+        const int needed = PrzeliczIlePunktow(record.IntDict.valueOr(fillingsKey));
+        const int reached = std::min(record.IntDict.valueOr(pointsKey), needed) + 1;
+        record.IntDict[pointsKey] = reached;
+        if (reached >= needed) Gotowy(record);
     }
 }
 

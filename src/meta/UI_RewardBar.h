@@ -5,6 +5,8 @@
 
 namespace oakhallow {
 
+struct PlayerData;
+
 class ParticleSystem;
 class Skeleton;
 class UI_prelRect;
@@ -30,6 +32,7 @@ public:
 
     /// Adds points to the record alone, with or without a bar on show.
     static void bookPoints(int points);
+    static void bookPoints(PlayerData& record, int points);
 
     /// Slides in.
     void Inicjalizacja();
@@ -44,7 +47,7 @@ private:
     /// The points needed after so many fillings.
     static int PrzeliczIlePunktow(int fillings);
     /// Books a filling.
-    static void Gotowy();
+    static void Gotowy(PlayerData& record);
 
     void onFrame() override { showRecord(); }
 

@@ -187,6 +187,14 @@ const std::vector<Moment> moments = {
      [](const json& atMoment, const json& made) {
          return made.at("TotalCoins") > atMoment.at("TotalCoins") ? "" : "the castle's coins are not won";
      }},
+    // The card fixes the level's coins, and with them its points and record, before it starts counting.
+    {"the end card's count", {}, "press start; autoplay; wait 2.3", {"wait 0", "wait 0.5", "wait 1.2"}, "wait 6"},
+    {"a chest on the victory page",
+     [](PlayerData& record) { record.IntDict["IleJestPunktow"] = 190; },
+     "press start; autoplay; wait 4; press take; wait 1",
+     {"wait 0.5", "tap 640 400; wait 0.2; tap 640 400; wait 0.2; tap 640 400; wait 3",
+      "tap 640 400; wait 0.2; tap 640 400; wait 0.2; tap 640 400; wait 3; press claim; wait 1"},
+     "tap 640 400; wait 0.2; tap 640 400; wait 0.2; tap 640 400; wait 3; press claim; wait 8"},
     {"the menu after a win",
      {},
      "press start; autoplay; to menu",
