@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <semaphore>
 #include <sstream>
 #include <thread>
 
@@ -127,9 +128,11 @@ json ownedAfterRestart(const std::string& dataDir) {
 struct Moment {
     std::string name;
     std::function<void(PlayerData&)> prepare;
-    std::string reach;               ///< Commands that bring the game to the moment.
-    std::vector<std::string> kills;  ///< After each of these in turn, the program is killed.
-    std::string finish;              ///< What completes the deal without interruption, before a clean quit.
+    std::string reach;  ///< Commands that bring the game to the moment.
+    /// After each of these in turn, the program is killed; "~COMMAND @ MS" kills it that long after the command is
+    /// sent, while it runs.
+    std::vector<std::string> kills;
+    std::string finish;  ///< What completes the deal without interruption, before a clean quit.
     /// Checks what was made against the live record at the moment; empty if right.
     std::function<std::string(const json& atMoment, const json& made)> check = {};
 };
@@ -171,6 +174,12 @@ const std::vector<Moment> moments = {
      },
      "until 5 NewGameState: DailyRwards; wait 1; press claim",
      {"wait 0", "wait 0.3", "wait 2"},
+     "wait 5"},
+    // The file is written in many of these frames, as each coin takes off.
+    {"a save in the middle of the tax",
+     {},
+     "press ballroom; wait 1; press take",
+     {"~wait 3 @ 1", "~wait 3 @ 3", "~wait 3 @ 6"},
      "wait 5"},
     {"the ballroom's tax",
      {},
@@ -217,7 +226,13 @@ json ownedAfter(const std::string& dataDir, const Moment& moment, const std::str
         driver.run("wait 1");
         play(driver, moment.reach);
         if (atMoment) *atMoment = driver.run("state").at("record");
-        play(driver, ending);
+        if (ending.starts_with("~")) {
+            const std::size_t at = ending.find(" @ ");
+            driver.send(ending.substr(1, at - 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(ending.substr(at + 3))));
+        } else {
+            play(driver, ending);
+        }
         if (kill) {
             driver.kill();
         } else {
@@ -229,11 +244,13 @@ json ownedAfter(const std::string& dataDir, const Moment& moment, const std::str
 }
 
 TEST(Kill, AtEveryPayingMomentEachDealIsWhollyMade) {
+    std::counting_semaphore<4> programs(4);  // Rows at a time.
     std::vector<std::future<std::vector<std::string>>> rows;
     for (std::size_t row = 0; row < moments.size(); ++row) {
         const std::string folder = scratchFolder("row" + std::to_string(row));
-        rows.push_back(std::async(std::launch::async, [folder, &moment = moments[row]] {
+        rows.push_back(std::async(std::launch::async, [folder, &moment = moments[row], &programs] {
             std::vector<std::string> faults;
+            programs.acquire();
             try {
                 json atMoment;
                 const json made = ownedAfter(folder + "/made", moment, moment.finish, false, &atMoment);
@@ -249,17 +266,13 @@ TEST(Kill, AtEveryPayingMomentEachDealIsWhollyMade) {
             } catch (const std::exception& error) {
                 faults.push_back(moment.name + ": " + error.what());
             }
+            programs.release();
             return faults;
         }));
     }
-    int lost = 0;
     for (auto& row : rows) {
-        for (const std::string& fault : row.get()) {
-            ADD_FAILURE() << fault;
-            ++lost;
-        }
+        for (const std::string& fault : row.get()) ADD_FAILURE() << fault;
     }
-    std::printf("%d kills lost something\n", lost);
 }
 
 }  // namespace
