@@ -133,6 +133,11 @@ bool Session::readLogUntil(const std::string& text, std::size_t& linesSearched) 
     return true;
 }
 
+std::size_t Session::unreadLines() {
+    const std::scoped_lock lock(logMutex_);
+    return unreadLog_.size();
+}
+
 json Session::takeStats() {
     std::vector<double> times = std::exchange(frameMilliseconds_, {});
     return {{"frames", times.size()},
@@ -191,7 +196,15 @@ json Session::execute(const std::string& command, std::istream& arguments) {
     } else if (command == "skip") {
         deviceTime_ = addSeconds(deviceTime_, readNumber(arguments, -longestSkip, longestSkip));
     } else if (command == "autoplay") {
-        playLevel(*this);
+        if (arguments >> std::ws; arguments.eof()) {
+            playLevel(*this);
+        } else {
+            const auto seconds = static_cast<float>(readNumber(arguments, 0, longestWait));
+            const std::string text = readRest(arguments);
+            std::size_t linesSearched = unreadLines();  // Counts from this command.
+            if (!playUntil(*this, seconds, [&] { return readLogUntil(text, linesSearched); }))
+                throw std::runtime_error("not logged in time: " + text);
+        }
     } else if (command == "shot") {
         writeScreenshot(readRest(arguments));
     } else if (command == "quit") {

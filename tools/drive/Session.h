@@ -52,6 +52,7 @@ private:
     /// Uses up the unread log lines, as far as the first that holds `text`. A search that fails notes how far
     /// it came, for the next frame's to go on from.
     bool readLogUntil(const std::string& text, std::size_t& linesSearched);
+    std::size_t unreadLines();
     nlohmann::json takeStats();
 
     DateTime deviceTime_;  ///< At frame 0, skips included.
