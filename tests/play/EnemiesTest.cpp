@@ -14,6 +14,7 @@
 #include "flow/GameMenager.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "play/Battlefield.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
@@ -188,6 +189,22 @@ TEST_F(Battlefield, PathNodesFollowTheCastleAndGoWithTheLevel) {
     EXPECT_THAT(keys, testing::UnorderedElementsAre(Vec2{2, 2}, Vec2{2.5f, 1}));
     GameMenager::instance->BtnExitGame();
     EXPECT_TRUE(MyPathfinder::instance->DictNodow.empty());
+}
+
+TEST_F(Battlefield, AnUprightViewMakesRoomForEnemiesAtTheCastleAndGivesItBack) {
+    options.width = 1080;
+    options.height = 2400;
+    open();
+    wait(3);
+    const auto width = [] { return helper().WorldCamera()->visibleRect().size().x; };
+    const float calm = width();
+    const Ref<Node> enemy = send(Name::Rycerz, -1);
+    wait(1);
+    EXPECT_GT(width(), calm + 1.5f) << "the enemy comes up unseen";
+    EXPECT_LT(width(), calm + 2.2f) << "the castle shrinks more than the fight asks";
+    kill(enemy);
+    wait(10);
+    EXPECT_NEAR(width(), calm, 0.1f);
 }
 
 TEST_F(Battlefield, EnemiesGrowWithTheWorld) {
