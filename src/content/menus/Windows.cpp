@@ -39,7 +39,7 @@ Node& addSwitch(Node& row, Panel_Setings& page, SettingsAction action) {
 }
 
 void addSwitches(Node& frame, Panel_Setings& page) {
-    Node& rows = ui::column(frame, "Switches", {.anchor = anchor::Top, .at = {0, -112}, .size = {840, 452}}, 12).node();
+    Node& rows = ui::column(frame, "Switches", {.anchor = anchor::Top, .at = {0, -112}, .size = {840, 434}}, 6).node();
     page.JestMuzyka = addSwitch(addSettingRow(rows, "music", "music", "Music"), page, &Panel_Setings::MusicOnOf);
     page.JestSFX = addSwitch(addSettingRow(rows, "sound", "sound", "Sounds"), page, &Panel_Setings::SoudOnOff);
     page.JestWibracja =

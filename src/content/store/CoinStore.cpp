@@ -87,8 +87,9 @@ std::vector<Section> sections() {
     // clang-format on
 }
 
-/// A grid that takes the number of columns with which its cells come out largest. A cell gives up width, down to
-/// `narrowest`, before the whole grid shrinks: on a screen short of width a row keeps its buttons large.
+/// A grid that takes the number of columns with which its cards come out largest. A card gives up width, down to
+/// `narrowest`, before the whole grid shrinks: on a screen short of width a row keeps its buttons large. A narrower
+/// card counts as smaller, but less so than a card shrunk all over.
 class RoomyGrid : public GridLayout {
 public:
     Vec2 card{};
@@ -105,8 +106,9 @@ public:
             const float scale = std::min({1.0f, space.y / tall, space.x / narrowRow});
             const float width =
                 std::min(card.x, (space.x / scale + spacing.x) / static_cast<float>(across) - spacing.x);
-            if (scale < best + 0.001f && (scale < best - 0.001f || width <= cellSize.x)) continue;
-            best = scale;
+            const float size = scale * std::sqrt(width / card.x);
+            if (size <= best) continue;
+            best = size;
             columns = across;
             cellSize = {width, card.y};
         }
