@@ -3,6 +3,7 @@
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "platform/core/Clock.h"
+#include "platform/render/Screen.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 
@@ -106,6 +107,28 @@ TEST_F(TouchTargets, NoButtonWithinReachIsSmallerThanAThumbOnAnyPageOrScreen) {
         expectLargeTargets("end of level");
     }
     EXPECT_EQ(pagesSeen, 3 * 21);
+}
+
+TEST_F(TouchTargets, ThePowerUpRowFollowsTheScreenWhenItChangesShape) {
+    launchAt(1280, 720);
+    press("claim");
+    ASSERT_TRUE(waitUntil(10, [this] { return !canPress("claim") && canPress("start"); }));
+    options.width = 1024;
+    options.height = 768;
+    setScreenSize(options.width, options.height);
+    wait(0.5f);
+    expectLargeTargets("map");
+
+    const nlohmann::json buttons = run("ui").at("buttons");
+    const auto right = [](const nlohmann::json& button) {
+        return button.at("x").get<int>() + button.at("w").get<int>();
+    };
+    int powerUpsEnd = 0, countersStart = options.width;
+    for (const nlohmann::json& button : buttons) {
+        if (button.at("name") == "power-up") powerUpsEnd = std::max(powerUpsEnd, right(button));
+        if (button.at("name") == "gem-store") countersStart = button.at("x").get<int>();
+    }
+    EXPECT_LT(powerUpsEnd, countersStart) << "the row has not run into the counters";
 }
 
 }  // namespace
