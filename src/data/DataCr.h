@@ -73,8 +73,12 @@ private:
     void uploadIfDue();
 
     bool unusableFileInTheWay_ = false;  ///< It could not be moved aside yet, and must not be written over.
-    // Either holds uploads back, so that none replaces a newer copy that the player has not turned down.
+    /// Logs that the cloud copy stays as it is until a later read succeeds.
+    void keepUnreadableCloudCopy(const char* why);
+
+    // Each holds uploads back, so that none replaces a copy that is unknown, or newer and not turned down.
     bool cloudCopyUnread_ = true;
+    bool cloudCopyUnreadable_ = false;  ///< The last read failed; it is tried again before the next upload.
     bool cloudChoicePending_ = false;
 };
 
