@@ -107,6 +107,16 @@ TEST_F(Cloud, FailuresAreLoggedAndTheGameGoesOn) {
     launch();
     DataCr::instance->SaveZmienne();
     run("until 2 The cloud copy could not be written");
+
+    options.cloudDir = scratchFolder("cloud");
+    options.standIns.online = false;
+    forgetLoggedLines();
+    launch();
+    wait(10);
+    DataCr::instance->SaveZmienne();
+    wait(12);
+    EXPECT_EQ(timesLogged("Wyslane"), 0);
+    EXPECT_FALSE(fileExists(options.cloudDir + "/snappy2"));
 }
 
 }  // namespace

@@ -119,6 +119,14 @@ TEST_F(WebTime, WithoutAnyAnswerEveryCallerGetsTheDevicesTimeEvenOneThatAsksAgai
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(WebTime, OfflineNoRequestGetsOut) {
+    options.standIns.online = false;
+    serve(body(R"({"datetime":"2030-07-01T14:30:00Z"})"), broken, broken);
+    EXPECT_EQ(ask(), "03/05/2026 10:00");
+    EXPECT_THAT(takeRequests(), ElementsAre());
+    EXPECT_EQ(timesLogged("the internet cannot be reached"), 8);
+}
+
 TEST_F(WebTime, AServerYearsAheadHoldsTheNextDailyRewardBackNoLongerThanItsWait) {
     std::mutex mutex;
     std::string now = "2031-03-05T10:00:00Z";
