@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/core/Clock.h"
+#include "platform/storage/Files.h"
 
 namespace oakhallow {
 namespace {
@@ -68,7 +69,8 @@ void addStandInOptions(CLI::App& app, StandInAnswers& answers) {
 }
 
 void addCommonOptions(CLI::App& app, Options& options) {
-    app.add_option("--data-dir", options.dataDir, "Folder for the save file, castle pictures and the log");
+    app.add_option("--data-dir", options.dataDir, "Folder for the save file, castle pictures and the log")
+        ->check([](const std::string& folder) { return whyFolderIsUnusable(folder).value_or(""); });
     app.add_option_function<std::string>(
         "--size", [&options](const std::string& text) { readSize(text, options); }, "Screen size, as WxH");
     app.add_option("--cloud-dir", options.cloudDir, "Folder that stands in for the cloud save");
