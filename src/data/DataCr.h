@@ -73,12 +73,11 @@ private:
     bool writeFile(const PlayerData& record);
     /// Starts an upload after a save, when one is due.
     void uploadIfDue();
-
-    bool lastSaveFailed_ = false;
-    bool unusableFileInTheWay_ = false;  ///< It could not be moved aside yet, and must not be written over.
     /// Logs that the cloud copy stays as it is until a later read succeeds.
     void keepUnreadableCloudCopy(const char* why);
 
+    bool lastSaveFailed_ = false;
+    bool unusableFileInTheWay_ = false;  ///< It could not be moved aside yet, and must not be written over.
     // Each holds uploads back, so that none replaces a copy that is unknown, or newer and not turned down.
     bool cloudCopyUnread_ = true;
     bool cloudCopyUnreadable_ = false;  ///< The last read failed; it is tried again before the next upload.

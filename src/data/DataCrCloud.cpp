@@ -80,7 +80,7 @@ void DataCr::loadSnapshotSucceededEvent(const std::string& snapshot) {
     // Parsed aside: a copy that is on offer stays so when a later answer is rubbish.
     std::optional<PlayerData> parsed = snapshot.empty() ? std::nullopt : playerDataFromJson(snapshot);
     cloudCopyUnreadable_ = false;
-    if (!parsed && !snapshot.empty()) keepUnreadableCloudCopy("it is not a player record");
+    if (!parsed && !snapshot.empty()) return keepUnreadableCloudCopy("it is not a player record");
     if (!parsed) return;
     Clouddata = std::move(parsed);
     logInfo("Tu12LocalKroki{}      |CloudKroki{}", InstDataKlas.Kroki, Clouddata->Kroki);

@@ -14,9 +14,9 @@ namespace {
 using Result = HttpResponse::Result;
 
 constexpr std::size_t maxBodyBytes = std::size_t{64} << 10;
+constexpr long maxRedirects = 3;
 
 std::atomic<bool> internetReachable = true;
-constexpr long maxRedirects = 3;
 
 std::size_t appendToBody(char* bytes, std::size_t /*itemSize*/, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);

@@ -108,7 +108,7 @@ std::optional<std::string> whyFolderIsUnusable(const std::string& folder) {
     if (operations->makeFolders(folder) != 0) {
         return fmt::format("the folder {} cannot be made: {}", folder, std::strerror(errno));
     }
-    const std::string trial = (std::filesystem::path(folder) / ".trial").string();
+    const std::string trial = (std::filesystem::path(folder) / ".oakhallow-trial").string();
     OpenFile file(operations->openToWrite(trial));
     if (!file || !file.close()) return fmt::format("nothing can be written in {}: {}", folder, std::strerror(errno));
     operations->remove(trial);
