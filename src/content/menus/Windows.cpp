@@ -66,8 +66,8 @@ void addLinks(Node& frame, Panel_Setings& page) {
         {"privacy", "Privacy", "lock", &Panel_Setings::Privacy},
         {"terms", "Terms", "scroll", &Panel_Setings::TermOfUse},
     };
-    constexpr Vec2 size{274, 96};
-    Node& grid = ui::grid(frame, "Links", {.anchor = anchor::Bottom, .at = {0, 76}, .size = {850, 204}},
+    constexpr Vec2 size{274, 104};
+    Node& grid = ui::grid(frame, "Links", {.anchor = anchor::Bottom, .at = {0, 72}, .size = {850, 218}},
                           {.cell = size, .spacing = {10, 10}})
                      .node();
     for (const Link& link : links) {
