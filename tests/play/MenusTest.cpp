@@ -161,6 +161,19 @@ TEST_F(Menus, TheFirstWinOpensItsChestAndThenTheStore) {
     for (const char* button : {"start", "walls", "settings"}) EXPECT_TRUE(canPress(button)) << button;
 }
 
+TEST_F(Menus, TheMapStaysInViewWhileItMovesOnToTheNextIsland) {
+    launchAt(2);
+    finishLevel(true);
+    skipCards();
+    float blank = 0;
+    for (float time = 0; time < 3; time += 0.05f) {
+        if (!canPress("island")) blank += 0.05f;
+        wait(0.05f);
+    }
+    EXPECT_EQ(blank, 0) << "seconds without an island in view";
+    EXPECT_EQ(playerData().Stage, 3);
+}
+
 TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
     const std::function<void()> waysOn[] = {
         [this] { press("next-world"); },

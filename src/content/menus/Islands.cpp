@@ -154,6 +154,7 @@ void addLevelMap(StronaGlowna& page) {
     Node& area = ui::box(place, "Map area", {});
     area.setLocalScale(0.82f);  // An island then fits between the enemy preview and the starting blocks.
     page.KontNaMapke = ui::box(area, "Map", {}).get<UiRect>();
+    page.mapSlide = islandSpacing / 2;  // Out by half a spacing and in by half: the islands seem to move on by one.
 
     Node& view =
         ui::box(page.KontNaMapke->node(), "Islands", {.at = {0, StronaGlowna::restingMapHeight}, .size = {3000, 1100}});

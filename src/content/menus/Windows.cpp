@@ -144,6 +144,16 @@ Ref<Node> languageWindow() {
     });
 }
 
+Ref<Node> saveFailureWindow() {
+    return makeTemplate("Save failure window", [](Node& root) {
+        Node& frame = ui::window(root, {.title = "NotSavedTitle", .size = {900, 640}});
+        ui::image(frame, "scroll", {.at = {-280, 60}, .size = {170, 170}});
+        ui::label(frame, {.at = {90, 60}, .size = {540, 250}}, {.term = "NotSavedText", .size = 40});
+        ui::button(frame, "close", bottomButton(0, 420), {.term = "NotSavedOk"})
+            .clicked.bind(root.add<ZamykanieOkna>(), &ZamykanieOkna::OnClick);
+    });
+}
+
 Ref<Node> congratulationsWindow() {
     return makeTemplate("Congratulations", [](Node& root) {
         Node& frame = ui::window(root, {.title = "Congratulations", .size = {900, 840}});
