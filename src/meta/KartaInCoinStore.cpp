@@ -125,7 +125,7 @@ void KartaInCoinStore::OdswiezKartySprawdzCzySaDostepneitc() {
         case Kind::RareCheestForGems:
         case Kind::EpicCheestForGems:
         case Kind::UnitsForGems:
-            if (!std::exchange(PierwszyRaz, true)) showButton(true, fmt::format("<sprite name=gems>{}", CenaWGemsach));
+            if (!std::exchange(PierwszyRaz, true)) showButton(true, fmt::format("<sprite name=gems>x{}", CenaWGemsach));
             return;
         case Kind::FreeGemsFacebook:
         case Kind::FreeGemsTweeter:

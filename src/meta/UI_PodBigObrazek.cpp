@@ -150,7 +150,7 @@ void UI_PodBigObrazek::showCoinButton(MyButtonText& button, const std::string& t
 
 void UI_PodBigObrazek::showBuyButton(const StoreItem& item) {
     const std::string price =
-        fmt::format("<sprite name=gems><s><color=#E2DEE6>{}</color></s>{}", item.CenaZaBuyExtra, item.buyNowPrice());
+        fmt::format("<sprite name=gems><s><color=#487D16>{}</color></s>{}", item.CenaZaBuyExtra, item.buyNowPrice());
     showButton(*Btn2, translate("Buy Now"), price,
                item.ConsumableAndCanBePurchasedOnLevel ? &UI_PodBigObrazek::BtnBuyConsumbeOnLevel
                                                        : &UI_PodBigObrazek::BtnBuyExtra);
