@@ -217,6 +217,23 @@ TEST_F(Menus, LeavingTheEndCardEarlyStillBooksEveryPointAndTheRecord) {
     }
 }
 
+TEST_F(Menus, ATapAnywhereDuringTheCountShowsNextAtOnce) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "victory" : "defeat");
+        launchAt(2);
+        finishLevel(won, 90);
+        wait(1.5f);
+        ASSERT_FALSE(canPress("next"));
+        const int taps = timesLogged("On_TouchUp");
+        run("tap 640 360");  // On the card's backdrop, which takes touches.
+        EXPECT_EQ(timesLogged("On_TouchUp"), taps + 1);
+        EXPECT_TRUE(canPress("next"));
+        press("next");
+        wait(0.5f);
+        EXPECT_NE(state(), won ? "VictoryPage" : "GameOverPage");
+    }
+}
+
 TEST_F(Menus, TakingTheBarsChestDuringTheCountLosesNoPoints) {
     launchAt(2);
     finishLevel(true, 400);

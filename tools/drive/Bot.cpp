@@ -71,12 +71,11 @@ class Bot {
 public:
     Bot(Session& session, double thinkingTime) : session_(session), thinkingTime_(thinkingTime) {}
 
-    /// Plays until the level is left, `stop` holds, or for that many seconds.
-    LevelResult play(
-        float seconds, const std::function<bool()>& stop = [] { return false; }) {
+    /// Plays until the level is left, or for that many seconds.
+    LevelResult play(float seconds) {
         const float start = Time::realNow();
         std::optional<LevelResult> result;
-        while (!session_.ended() && inLevel() && Time::realNow() < start + seconds && !stop()) {
+        while (!session_.ended() && inLevel() && Time::realNow() < start + seconds) {
             if (!result && GameMenager::instance->MyGameState() != GameState::Game) result = takeStock(start);
             if (GameMenager::instance->PauzaWGrze) {
                 session_.press("resume");
@@ -207,12 +206,5 @@ LevelResult playLevel(Session& session, double thinkingTime) {
 }
 
 void playAWhile(Session& session, float seconds) { Bot(session, quickThinking).play(seconds); }
-
-bool playUntil(Session& session, float seconds, const std::function<bool()>& stop) {
-    if (!inLevel()) throw std::runtime_error("no level is running");
-    bool stopped = false;
-    Bot(session, quickThinking).play(seconds, [&] { return stopped = stopped || stop(); });
-    return stopped;
-}
 
 }  // namespace oakhallow

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace oakhallow {
 
 class Session;
@@ -24,9 +22,5 @@ LevelResult playLevel(Session& session, double thinkingTime = quickThinking);
 
 /// The same for about that many seconds at most. Outside a level it does nothing.
 void playAWhile(Session& session, float seconds);
-
-/// Plays the running level until `stop` holds, for that many seconds at most. Whether it came to hold.
-/// Throws when no level is running.
-bool playUntil(Session& session, float seconds, const std::function<bool()>& stop);
 
 }  // namespace oakhallow

@@ -34,8 +34,7 @@ std::vector<PlacedLetter> measuredLetters(const std::string& text, const TextSty
         const float size = style.size * letter.style.scale;
         if (!letters.empty() && letters.back().letter.style.struck && !letter.style.struck && letter.code != U' ') {
             // A struck-out number must not run into the one that replaces it.
-            Letter blank = letter;
-            blank.code = U' ';
+            Letter blank{.code = U' ', .source = " ", .style = letter.style};
             letters.push_back({std::move(blank), {}, size, size * glyphAdvance(style.font, U' ')});
         }
         const float advance = letter.code == 0 ? inlineSpriteSide + spriteGap : glyphAdvance(style.font, letter.code);

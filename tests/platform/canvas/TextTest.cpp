@@ -44,6 +44,8 @@ TEST(RichText, WhatIsNoTagStaysAsText) {
         {"x</color></size>", "x"},
         {"<b", "<b"},
         {"a\xC5", "a\uFFFD"},
+        {"<s>8</s>6", "8 6"},  // The blank that keeps a struck-out price apart is a blank.
+        {"<s>12</s> 9", "12 9"},
     };
     for (const auto& [given, shown] : cases) {
         text.setText(given);
