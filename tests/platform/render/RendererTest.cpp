@@ -165,7 +165,7 @@ TEST(AtlasPacking, AGrowingSpriteIsPaintedAFewTimesAndNeverOverlaps) {
     Atlas atlas(256);
     Picture& picture = sprite(partsFile()).picture();
     for (float density = 0.05f; density < 3; density += 0.01f) {
-        EXPECT_GT(atlas.region(picture, density).density, std::min(density, 0.99f) * 0.9f);
+        EXPECT_GT(atlas.region(picture, density)->density, std::min(density, 0.99f) * 0.9f);
     }
     const std::vector<Atlas::Upload> uploads = atlas.takeUploads();
     EXPECT_LE(uploads.size(), 12u);
