@@ -61,6 +61,7 @@ void runWindow(Game& game, Display& display) {
 
 int play(const WindowOptions& options) {
     try {
+        tuneAllocator();
         setScreenSize(options.width, options.height);
         Display& display = Renderer::openWindow("Oakhallow", options.fullscreen);
         Random::setRunSeed(std::random_device{}());

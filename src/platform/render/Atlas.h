@@ -9,12 +9,13 @@
 
 namespace oakhallow {
 
-/// Packs pictures into square pages, each at the densities that it is really drawn at. It only plans: the GPU side
+/// Packs pictures into pages, each at the densities that it is really drawn at. It only plans: the GPU side
 /// collects the new pixels with `takeUploads`, and drops the pages that `holdsPage` no longer names.
 ///
 /// Painting a raster takes long, so an atlas with painters has it done on their threads while the frames go on; until
 /// it is ready, a raster of the same picture at another density stands in. A page that no frame has drawn from for a
-/// while is given up, and new rasters take its place.
+/// while is given up; so is a raster that no frame has drawn for a while, when its place is wanted. When the art in use
+/// would fit on fewer pages, the least used page is emptied bit by bit in the same way, without a pause.
 class Atlas {
 public:
     /// Premultiplied pixels that have to be copied to a page.
@@ -26,7 +27,7 @@ public:
     };
 
     /// With no painters, each raster is painted as soon as it is asked for.
-    explicit Atlas(int side, int painters = 0);
+    explicit Atlas(glm::ivec2 pageSize, int painters = 0);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -55,7 +56,7 @@ public:
     /// Forgets everything; what is still in use gets painted again.
     void clear();
 
-    int side() const { return side_; }
+    glm::ivec2 pageSize() const { return pageSize_; }
     /// Page numbers run below this; some may be unused.
     int pageCount() const { return static_cast<int>(pages_.size()); }
     bool holdsPage(int page) const { return pages_[static_cast<std::size_t>(page)].held; }
@@ -75,7 +76,15 @@ private:
 
     struct Page {
         bool held = false;
-        int epoch = 0;  ///< Tells a region of the page from one of an earlier page of that number.
+        bool leaving = false;  ///< What is drawn from it is being painted elsewhere.
+        int lastUsed = 0;
+    };
+
+    /// A raster on a page, or the place of one that was given up.
+    struct Raster {
+        Space space;
+        bool live = false;
+        int epoch = 0;  ///< Tells its regions from those of an earlier raster in its place.
         int lastUsed = 0;
     };
 
@@ -86,12 +95,18 @@ private:
     Space takeSpace(int width, int height);
     int openPage();
     void dropPage(int page);
+    void release(Raster& raster);
+    /// Frees the rasters that no frame has drawn for this many frames, and gives up the pages that then hold none.
+    void releaseIdle(int frames);
+    void mergeFreeSpaces();
+    void chooseLeavingPage();
 
-    int side_;
+    glm::ivec2 pageSize_;
     int generation_ = 0;
     int frame_ = 0;
     Shortfall shortfall_;
     std::vector<Page> pages_;
+    std::vector<Raster> rasters_;
     std::vector<Space> free_;
     std::vector<Upload> uploads_;
     std::unique_ptr<Painters> painters_;

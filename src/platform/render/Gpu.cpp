@@ -71,11 +71,11 @@ GLuint makeProgram(const char* fragmentShader) {
     return program;
 }
 
-GLuint makePage(int side) {
+GLuint makePage(glm::ivec2 size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }
@@ -115,7 +115,7 @@ void Gpu::upload(Atlas& atlas) {
     pages_.resize(static_cast<std::size_t>(atlas.pageCount()), 0);
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         const bool held = atlas.holdsPage(static_cast<int>(page));
-        if (held && pages_[page] == 0) pages_[page] = makePage(atlas.side());
+        if (held && pages_[page] == 0) pages_[page] = makePage(atlas.pageSize());
         if (!held && pages_[page] != 0) {
             const GLuint given = std::exchange(pages_[page], 0);
             glDeleteTextures(1, &given);

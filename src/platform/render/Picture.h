@@ -12,7 +12,8 @@ namespace oakhallow {
 struct AtlasRegion {
     float density = 1;  ///< Texels to an SVG pixel.
     int page = 0;
-    int pageEpoch = 0;
+    int raster = 0;  ///< The atlas's record of it, which is reused once it is given up.
+    int rasterEpoch = 0;
     Vec2 uvTopLeft{};
     Vec2 uvSize{};
 };

@@ -23,9 +23,13 @@ constexpr std::chrono::milliseconds briefWait{4};
 /// The screen holds its last frame for at most this long while a new screen's art is painted.
 constexpr std::chrono::milliseconds longestHold{50};
 
-int atlasSide(const Gpu& gpu) {
+/// Half a square whose side is a power of two, which holds all the art of a screen but for the largest: a page costs
+/// memory whether or not it is full. It lies the way the screen does, so that a backdrop fits.
+glm::ivec2 atlasPageSize(const Gpu& gpu) {
     constexpr float smallScreenPixels = 1.2e6f;
-    return std::min(screenSize().x * screenSize().y <= smallScreenPixels ? 2048 : 4096, gpu.largestTextureSide());
+    const int side =
+        std::min(screenSize().x * screenSize().y <= smallScreenPixels ? 2048 : 4096, gpu.largestTextureSide());
+    return screenSize().y > screenSize().x ? glm::ivec2{side / 2, side} : glm::ivec2{side, side / 2};
 }
 
 /// How much of the art a picture must have.
@@ -65,7 +69,7 @@ struct Pipeline {
 
     Display display;
     Gpu gpu;
-    Atlas atlas{atlasSide(gpu), painters};
+    Atlas atlas{atlasPageSize(gpu), painters};
     Batch batch{atlas};
     DrawList drawList;
     bool shown = false;
