@@ -21,7 +21,8 @@ namespace {
 Services::Setup serviceSetup(const Options& options, Game::Pace pace) {
     Services::Setup setup{.cloudFolder = options.cloudDir,
                           .timeOrigins = buildSettings().timeOrigins,
-                          .lockstep = pace == Game::Pace::Virtual};
+                          .lockstep = pace == Game::Pace::Virtual,
+                          .answers = options.standIns};
     if (!options.timeOrigin.empty() || pace == Game::Pace::Virtual) {
         setup.timeOrigins.fill(options.timeOrigin.substr(0, options.timeOrigin.find_last_not_of('/') + 1));
     }

@@ -64,6 +64,7 @@ bool DataCr::writeFile(const PlayerData& record) {
 bool DataCr::SaveZmienne() {
     if (InstDataKlas.Kroki < std::numeric_limits<int>::max()) ++InstDataKlas.Kroki;
     const bool written = writeFile(InstDataKlas);
+    lastSaveFailed_ = !written;
     if (written) PlayerDataHolder = InstDataKlas;
     uploadIfDue();
     return written;

@@ -18,13 +18,14 @@ void SiteFraming::frame() {
     const Vec2 firstCell = world.StartPoz->position();
     const float lastColumn = world.EndPoz->position().x - world.CelSize;
     const float spawnHeight = SpamerKlockow::instance->PozToSpam->position().y;
-    const Vec2 margin{sideRoom + world.CelSize / 2, 0};
+    CameraRig& rig = *node().get<CameraRig>();
+    const bool upright = rig.camera().aspect() < 1;
+    const Vec2 margin{(upright ? uprightSideRoom : sideRoom) + world.CelSize / 2, 0};
     const Rect needed{Vec2{firstCell.x, firstCell.y - earthDepth} - margin,
                       Vec2{lastColumn, spawnHeight + headroom} + margin};
 
-    CameraRig& rig = *node().get<CameraRig>();
     const float height = std::max(needed.size().y, needed.size().x / rig.camera().aspect());
-    const float bottom = needed.min.y - (height - needed.size().y) * earthShare;
+    const float bottom = needed.min.y - (height - needed.size().y) * (upright ? uprightEarthShare : earthShare);
     const Vec2 centre{needed.centre().x, bottom + height / 2};
     rig.camera().orthographicSize = rig.startSize = height / 2;
     rig.boundaries.bottom = bottom;

@@ -77,8 +77,6 @@ void UI_DanieNagrody::OnClickBtnBuyAnother() {
     Claim();
 }
 
-void UI_DanieNagrody::onEnable() { Input::setUiDetection(false); }
-
 void UI_DanieNagrody::onDisable() {
     if (const Ref<GameMenager> game = GameMenager::instance) showStoreButtons(game->MyGameStateT == GameState::Menu);
 }

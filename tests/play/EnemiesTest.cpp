@@ -253,6 +253,27 @@ TEST_F(Waves, AClearedWaveBringsTheNextAtOnceAndHugeGroupsComeFromBothSides) {
     EXPECT_EQ(state(), "Win_WaveCleard");
 }
 
+TEST_F(Waves, AGroupOfDragonsFliesAsAFlockAndNotInOneLine) {
+    for (const Name kind : {Name::Smok1, Name::Smok2}) {
+        attack({{60, {kind, 5}}});
+        ASSERT_TRUE(waitUntil(40, [] { return helper().EnemyTargets.size() == 5; }));
+        wait(0.5f);
+        std::vector<Vec2> flock;
+        for (Ref<Node> dragon : helper().EnemyTargets) flock.push_back(dragon->position());
+        const auto [low, high] = std::ranges::minmax(flock, {}, &Vec2::y);
+        EXPECT_GT(high.y - low.y, 1.5f) << int(kind);
+        float nearest = infinity;
+        for (std::size_t a = 0; a < flock.size(); ++a) {
+            for (std::size_t b = a + 1; b < flock.size(); ++b) {
+                nearest = std::min(nearest, glm::distance(flock[a], flock[b]));
+            }
+        }
+        EXPECT_GT(nearest, 0.5f) << int(kind);
+        for (Ref<Node> dragon : std::vector(helper().EnemyTargets)) kill(dragon);
+        wait(1);
+    }
+}
+
 class Undefended : public Waves, public testing::WithParamInterface<int> {};
 
 TEST_P(Undefended, AKingBehindBareWallsFalls) {

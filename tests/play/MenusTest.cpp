@@ -161,6 +161,19 @@ TEST_F(Menus, TheFirstWinOpensItsChestAndThenTheStore) {
     for (const char* button : {"start", "walls", "settings"}) EXPECT_TRUE(canPress(button)) << button;
 }
 
+TEST_F(Menus, TheMapStaysInViewWhileItMovesOnToTheNextIsland) {
+    launchAt(2);
+    finishLevel(true);
+    skipCards();
+    float blank = 0;
+    for (float time = 0; time < 3; time += 0.05f) {
+        if (!canPress("island")) blank += 0.05f;
+        wait(0.05f);
+    }
+    EXPECT_EQ(blank, 0) << "seconds without an island in view";
+    EXPECT_EQ(playerData().Stage, 3);
+}
+
 TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
     const std::function<void()> waysOn[] = {
         [this] { press("next-world"); },
@@ -201,6 +214,23 @@ TEST_F(Menus, LeavingTheEndCardEarlyStillBooksEveryPointAndTheRecord) {
         skipCards();
         EXPECT_EQ(stored("IleJestPunktow"), 90);
         EXPECT_EQ(stored("Rekord"), 90);
+    }
+}
+
+TEST_F(Menus, ATapAnywhereDuringTheCountShowsNextAtOnce) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "victory" : "defeat");
+        launchAt(2);
+        finishLevel(won, 90);
+        wait(1.5f);
+        ASSERT_FALSE(canPress("next"));
+        const int taps = timesLogged("On_TouchUp");
+        run("tap 640 360");  // On the card's backdrop, which takes touches.
+        EXPECT_EQ(timesLogged("On_TouchUp"), taps + 1);
+        EXPECT_TRUE(canPress("next"));
+        press("next");
+        wait(0.5f);
+        EXPECT_NE(state(), won ? "VictoryPage" : "GameOverPage");
     }
 }
 
