@@ -292,6 +292,7 @@ TEST_F(Menus, AnIslandShowsItsOwnCastleOrElseTheBuiltInOne) {
     std::filesystem::remove_all(options.dataDir + "/PNG");
     std::ofstream(options.dataDir + "/PNG") << "in the way";
     ZrobScreenZamku::instance->ZapiszScreen(3);
+    ZrobScreenZamku::finishWriting();
     EXPECT_EQ(timesLogged("could not be kept"), 1);
 }
 
