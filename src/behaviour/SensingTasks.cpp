@@ -64,7 +64,7 @@ Status RayCast::tick(BehaviourTree& tree) {
 }
 
 Status FindEnemy::tick(BehaviourTree& tree) {
-    if (CoIleSzkuacT <= 0) {
+    if (Time::runOut(CoIleSzkuacT)) {
         const Ref<Node> nearest = nearestInSight(SzukajPlayerTargets ? helper().PlayerTargets : helper().EnemyTargets,
                                                  tree[ToCoWidze]->Value, tree[MaskaWrogow]->Value,
                                                  tree[Oko]->position(), tree[JakDalekoWidzi], tree.node().position());
@@ -99,7 +99,7 @@ void FindKlockiToShoot::start(BehaviourTree& tree) {
 }
 
 Status FindKlockiToShoot::tick(BehaviourTree& tree) {
-    if (CoIleSzkuacT > 0) {
+    if (!Time::runOut(CoIleSzkuacT)) {
         CoIleSzkuacT -= Time::delta();
         return Status::Running;
     }

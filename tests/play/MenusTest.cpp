@@ -1,3 +1,5 @@
+#include <sys/utsname.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +15,8 @@
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/Device.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 #include "ui/CastlePicture.h"
@@ -390,10 +394,15 @@ TEST_F(Menus, SettingsAndLanguageAreKeptAcrossARestart) {
     EXPECT_TRUE(shows("Königreich 2"));
 }
 
-TEST(FeedbackMail, NamesAtMostTwentyLettersOfTheSystemAndEscapesThem) {
+TEST(FeedbackMail, NamesTheProductAndAtMostTwentyLettersOfTheSystemAndEscapesThem) {
     EXPECT_THAT(Panel_Setings::feedbackLink("a&body=x 0123456789ABCDEF"),
-                testing::MatchesRegex(
-                    "mailto:[^?]+\\?subject=Oakhallow[^& ]*a%26body%3Dx%200123456789A%29[^& ]*feedback&body="));
+                testing::MatchesRegex(fmt::format(
+                    "mailto:[^?]+\\?subject={}%20v%28{}%29[^& ]*a%26body%3Dx%200123456789A%29[^& ]*feedback&body=",
+                    buildSettings().productName, buildSettings().version)));
+    utsname system{};
+    ASSERT_EQ(uname(&system), 0);
+    EXPECT_THAT(operatingSystem(),
+                testing::AllOf(testing::StartsWith(platformName()), testing::EndsWith(system.release)));
 }
 
 }  // namespace
