@@ -83,6 +83,7 @@ bool DataCr::SaveZmienne() {
     PlayerData record = InstDataKlas;
     Payouts::enterOwed(record);
     const bool written = writeFile(record);
+    lastSaveFailed_ = !written;
     if (written) PlayerDataHolder = std::move(record);
     uploadIfDue();
     return written;

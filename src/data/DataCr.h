@@ -47,6 +47,8 @@ public:
     bool SaveZmienne();
     /// Writes the file once at the end of this frame, however often it is asked.
     void saveThisFrame();
+    /// Whether the last save had to leave the old file.
+    bool lastSaveFailed() const { return lastSaveFailed_; }
     /// Reads the file. Without a usable one a new game starts; an unusable one is moved aside first.
     void LoadZmienne();
     /// Makes the cloud copy the save file and restarts the game with it.
@@ -79,10 +81,14 @@ private:
     bool writeFile(const PlayerData& record);
     /// Starts an upload after a save, when one is due.
     void uploadIfDue();
+    /// Logs that the cloud copy stays as it is until a later read succeeds.
+    void keepUnreadableCloudCopy(const char* why);
 
+    bool lastSaveFailed_ = false;
     bool unusableFileInTheWay_ = false;  ///< It could not be moved aside yet, and must not be written over.
-    // Either holds uploads back, so that none replaces a newer copy that the player has not turned down.
+    // Each holds uploads back, so that none replaces a copy that is unknown, or newer and not turned down.
     bool cloudCopyUnread_ = true;
+    bool cloudCopyUnreadable_ = false;  ///< The last read failed; it is tried again before the next upload.
     bool cloudChoicePending_ = false;
 };
 

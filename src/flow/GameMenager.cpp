@@ -128,6 +128,8 @@ void GameMenager::enterGame() {
 
 void GameMenager::leaveLevel() {
     ZamkniecieGry();
+    // Only a level needs its touches kept off the interface; the cards after it take a tap anywhere.
+    Input::setUiDetection(false);
     DataCr::instance->saveThisFrame();
 
     JakieKartyPokazac.clear();

@@ -50,7 +50,15 @@ void UI_DailyRewardsSpamer::SprawdzCzyMinalDzien(DateTime now) {
         data.saveThisFrame();
         return;
     }
-    const DateTime last = data.LoadDataTime(lastClaimKey);
+    DateTime last = data.LoadDataTime(lastClaimKey);
+    if (last > now) {
+        // A clock that ran ahead once must not hold the calendar back for longer than its wait.
+        logWarning("The last daily reward was claimed at {}, which is still to come; it counts from {}",
+                   formatDateTime(last), formatDateTime(now));
+        last = now;
+        data.SaveDateTime(lastClaimKey, now);
+        data.saveThisFrame();
+    }
     logInfo("lastLoginDate: {} AktualnyCzasZSerwera: {} currentRewardsIndex: {} lastLoginDate.AddMinutes(1): {}",
             formatDateTime(last), formatDateTime(now), claimedDays(), formatDateTime(last + std::chrono::minutes{1}));
     if (last + betweenClaims < now && claimedDays() < Panel_DailyRewards::days) {

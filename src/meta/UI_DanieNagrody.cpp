@@ -81,8 +81,6 @@ void UI_DanieNagrody::OnClickBtnBuyAnother() {
     Claim();
 }
 
-void UI_DanieNagrody::onEnable() { Input::setUiDetection(false); }
-
 void UI_DanieNagrody::onDisable() {
     if (const Ref<GameMenager> game = GameMenager::instance) showStoreButtons(game->MyGameStateT == GameState::Menu);
 }
@@ -176,12 +174,16 @@ void UI_DanieNagrody::land(Vec2 position) {
 
 Routine UI_DanieNagrody::claimCards() {
     if (std::ranges::any_of(Nagrody, &NagrodaClass::isForItem)) co_await showBar();
-    for (const Ref<UI_Nagroda>& card : ZespamowaneNagrody) {
+    for (std::size_t i = 0; i < ZespamowaneNagrody.size(); ++i) {
+        const Ref<UI_Nagroda> card = ZespamowaneNagrody[i];
         card->Claim();
         if (card->reward().isForItem()) {
             const RodzajPodstrony page = pageOf(*card);
             const Node& home = page == RodzajPodstrony::PowerUps ? *BocznyPanelZPowerupami->Kontener : pageButton(page);
             flyHome(*card, home.position());
+            // The slot that the card leaves goes with it, so that no empty frame stays over the open chest.
+            if (i < IkonkiTloPuzsteZespamowane.size())
+                tweenScale(IkonkiTloPuzsteZespamowane[i]->node(), 0, flightSeconds);
         }
         if (card->JakaNagrodaJestem == RodzajNagrody::Coins) co_await seconds(1);
         co_await seconds(flightSeconds);

@@ -53,7 +53,6 @@ public:
     void OnClickBtnBuyAnother();
 
 private:
-    void onEnable() override;
     void onDisable() override;
     void onFrame() override;
 

@@ -58,6 +58,30 @@ TEST_F(Tasks, SightPicksTheNearestFoeAndIsStoppedByWalls) {
     EXPECT_EQ(look.run(tree), Running);
 }
 
+TEST_F(Tasks, TheEnemySearchTakesTheNearestFoeInSightAndTheFirstOfEquals) {
+    Behaviour find = FindEnemy{.ToCoWidze = &foesAndWalls, .MaskaWrogow = &foes, .CoIleSzukac = 0.f};
+    Node& behindWall = obstacle(Layer::Enemy, {2, 0});
+    obstacle(Layer::Block, {1, 0});
+    Node& below = obstacle(Layer::Enemy, {0, -3});
+    Node& above = obstacle(Layer::Enemy, {0, 3});
+    Node& left = obstacle(Layer::Enemy, {-4, 0});
+    helper().EnemyTargets = {obstacle(Layer::Enemy, {0, 5.5f}), left, {}, above, behindWall, below};
+    runFrames(1);
+    EXPECT_EQ(find.run(tree), Success);
+    EXPECT_EQ(tree[vars::Target], &above) << "of two as near, the first listed";
+
+    above.setActive(false);
+    EXPECT_EQ(find.run(tree), Success);
+    EXPECT_EQ(tree[vars::Target], &below);
+
+    obstacle(Layer::Block, {0, -1});
+    EXPECT_EQ(find.run(tree), Success);
+    EXPECT_EQ(tree[vars::Target], &left);
+
+    left.setActive(false);
+    EXPECT_EQ(find.run(tree), Running) << "the one left in range is hidden, the other out of range";
+}
+
 TEST_F(Tasks, RayCastRemembersAFoeBehindAWallUntilItsRayMisses) {
     Behaviour look =
         RayCast{.Pivots = {unit}, .WarstwaWrogow = &foes, .CoWidzi = &foesAndWalls, .JesliNieWidzeFaile = true};
@@ -79,7 +103,7 @@ TEST_F(Tasks, SiegeShootersFallBackOnBorderCellsAheadAndSkipBoxesThatBrokeMeanwh
         EXPECT_EQ(tree[vars::Target], helper().BoxesGround[2]);
     }
 
-    find = FindKlockiToShoot{.CoIleSzukac = 0.001f};
+    find = FindKlockiToShoot{.CoIleSzukac = Time::realDelta};  // One frame.
     helper().Boxes.emplace_back(obstacle(Layer::Block, {2, 0}));
     EXPECT_EQ(find.run(tree), Running);
     destroy(helper().Boxes.back());

@@ -131,6 +131,20 @@ TEST_F(Castle, WhatLosesTheGroundFallsInGroupsAndBreaks) {
     EXPECT_EQ(countOf(world().BoxeLista), 2);
 }
 
+TEST_F(Castle, AGroupBesideTheCastleFallsAsOneAndBreaksOnLanding) {
+    build({"####", "#...", "#...", "#..."});
+    const Ref<Box> inner = boxAt(4, 4), outer = boxAt(6, 4);
+    strike(boxAt(3, 4));
+    ASSERT_TRUE(inner->isLoose());
+    wait(0.4f);
+    ASSERT_TRUE(inner && outer) << "its corner touched the box diagonally below it when it came loose";
+    EXPECT_LT(inner->node().position().y, centreOf(4, 4).y - Site::cell / 2);
+    EXPECT_EQ(inner->node().parent(), outer->node().parent());
+    wait(2);
+    EXPECT_FALSE(inner || outer) << "both break on the ground";
+    EXPECT_EQ(castle(4, 4), (Rows{"....", "#...", "#...", "#..."}));
+}
+
 TEST_F(Castle, ALooseBoxThatBreaksLeavesTheCastleAlone) {
     const Ref<Node> rigid = makeTemplate("Rigid", [](Node& root) {
         for (const Ref<Box>& box : addBlock(root, {.cells = {{0, 0}, {1, 0}}}).Boxes) box->RozsypJakoGrupaRig = true;

@@ -207,9 +207,14 @@ TEST_F(LevelCourse, TheSiteTheSpawnPointAndTheGroundAreInViewOnEveryScreen) {
         wait(3);
         const Rect view = helper().WorldCamera()->visibleRect();
         const Vec2 spawnPoint = SpamerKlockow::instance->PozToSpam->position();
-        EXPECT_TRUE(view.contains({Site::left - 1, Site::groundRowY - 0.5f}));
-        EXPECT_TRUE(view.contains({Site::right + 1, spawnPoint.y + 1}));
+        const float edge = Site::cell / 2;
+        EXPECT_TRUE(view.contains({Site::left - edge, Site::groundRowY - 0.5f}));
+        EXPECT_TRUE(view.contains({Site::right + edge, spawnPoint.y + 1}));
         EXPECT_TRUE(view.size().x < 13 || view.size().y < spawnPoint.y + 2.5f) << "the castle is needlessly small";
+        // Held upright, the screen's width is what the castle can have: the site takes nearly all of it.
+        if (screen.x < screen.y) {
+            EXPECT_GT((Site::right - Site::left + Site::cell) / view.size().x, 0.9f);
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include <sys/utsname.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +17,8 @@
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/Device.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 #include "ui/CastlePicture.h"
@@ -167,6 +171,19 @@ TEST_F(Menus, TheFirstWinOpensItsChestAndThenTheStore) {
     for (const char* button : {"start", "walls", "settings"}) EXPECT_TRUE(canPress(button)) << button;
 }
 
+TEST_F(Menus, TheMapStaysInViewWhileItMovesOnToTheNextIsland) {
+    launchAt(2);
+    finishLevel(true);
+    skipCards();
+    float blank = 0;
+    for (float time = 0; time < 3; time += 0.05f) {
+        if (!canPress("island")) blank += 0.05f;
+        wait(0.05f);
+    }
+    EXPECT_EQ(blank, 0) << "seconds without an island in view";
+    EXPECT_EQ(playerData().Stage, 3);
+}
+
 TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
     const std::function<void()> waysOn[] = {
         [this] { press("next-world"); },
@@ -207,6 +224,23 @@ TEST_F(Menus, LeavingTheEndCardEarlyStillBooksEveryPointAndTheRecord) {
         skipCards();
         EXPECT_EQ(stored("IleJestPunktow"), coins);
         EXPECT_EQ(stored("Rekord"), coins);
+    }
+}
+
+TEST_F(Menus, ATapAnywhereDuringTheCountShowsNextAtOnce) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "victory" : "defeat");
+        launchAt(2);
+        finishLevel(won, 90);
+        wait(1.5f);
+        ASSERT_FALSE(canPress("next"));
+        const int taps = timesLogged("On_TouchUp");
+        run("tap 640 360");  // On the card's backdrop, which takes touches.
+        EXPECT_EQ(timesLogged("On_TouchUp"), taps + 1);
+        EXPECT_TRUE(canPress("next"));
+        press("next");
+        wait(0.5f);
+        EXPECT_NE(state(), won ? "VictoryPage" : "GameOverPage");
     }
 }
 
@@ -268,6 +302,7 @@ TEST_F(Menus, AnIslandShowsItsOwnCastleOrElseTheBuiltInOne) {
     std::filesystem::remove_all(options.dataDir + "/PNG");
     std::ofstream(options.dataDir + "/PNG") << "in the way";
     ZrobScreenZamku::instance->ZapiszScreen(3);
+    ZrobScreenZamku::finishWriting();
     EXPECT_EQ(timesLogged("could not be kept"), 1);
 }
 
@@ -365,10 +400,15 @@ TEST_F(Menus, SettingsAndLanguageAreKeptAcrossARestart) {
     EXPECT_TRUE(shows("Königreich 2"));
 }
 
-TEST(FeedbackMail, NamesAtMostTwentyLettersOfTheSystemAndEscapesThem) {
+TEST(FeedbackMail, NamesTheProductAndAtMostTwentyLettersOfTheSystemAndEscapesThem) {
     EXPECT_THAT(Panel_Setings::feedbackLink("a&body=x 0123456789ABCDEF"),
-                testing::MatchesRegex(
-                    "mailto:[^?]+\\?subject=Oakhallow[^& ]*a%26body%3Dx%200123456789A%29[^& ]*feedback&body="));
+                testing::MatchesRegex(fmt::format(
+                    "mailto:[^?]+\\?subject={}%20v%28{}%29[^& ]*a%26body%3Dx%200123456789A%29[^& ]*feedback&body=",
+                    buildSettings().productName, buildSettings().version)));
+    utsname system{};
+    ASSERT_EQ(uname(&system), 0);
+    EXPECT_THAT(operatingSystem(),
+                testing::AllOf(testing::StartsWith(platformName()), testing::EndsWith(system.release)));
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ TEST_F(SharedHelper, TheTimeLeftNamesItsLargestUnits) {
     EXPECT_EQ(helper().IleCzasuPozostalo("chest", 63), "1" + h + " : 02" + min);
     EXPECT_EQ(helper().IleCzasuPozostalo("chest", 1440 + 126), "1" + d + " : 02" + h + " : 05" + min);
     EXPECT_EQ(helper().IleCzasuPozostalo("chest", 0), "0" + min + " : 00" + sec);
+
+    ASSERT_TRUE(Localisation::setLanguage("en"));
+    EXPECT_EQ(helper().IleCzasuPozostalo("chest", 8), "7min : 03sec");
 }
 
 TEST_F(SharedHelper, StagesUnlockItemsInTheFirstWorldOnly) {

@@ -11,7 +11,7 @@ void ColliderIndex::update(ColliderRecord& record) {
     record.bounds = {{infinity, infinity}, {-infinity, -infinity}};
     for (const b2Fixture* fixture : record.fixtures) {
         b2AABB part;
-        fixture->GetShape()->ComputeAABB(&part, record.native->GetTransform(), 0);
+        fixture->GetShape()->ComputeAABB(&part, fixture->GetBody()->GetTransform(), 0);
         record.bounds.Combine(part);
     }
     b2DynamicTree& tree = trees_[static_cast<std::size_t>(record.layer)];

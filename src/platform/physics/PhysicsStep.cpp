@@ -85,7 +85,7 @@ void PhysicsWorld::writeBack() {
         record->transformVersion = body.node().transformVersion();
         for (ColliderRecord* collider : record->colliders) {
             collider->transformVersion = collider->collider->node().transformVersion();
-            index_.update(*collider);
+            reindex(*collider);
         }
     }
 }
@@ -113,7 +113,7 @@ void PhysicsWorld::findMeetings() {
     for (const auto& trigger : colliders_) {
         if (!trigger->form.isTrigger || !trigger->native->IsEnabled()) continue;
         for (b2Fixture* fixture : trigger->fixtures) {
-            overlap(*fixture->GetShape(), trigger->native->GetTransform(), layersMeeting(trigger->layer),
+            overlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(), layersMeeting(trigger->layer),
                     [&](ColliderRecord& other) {
                         if (other.native != trigger->native) meet(*trigger, other, nullptr);
                     });

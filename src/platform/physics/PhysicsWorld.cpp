@@ -63,27 +63,8 @@ bool reshape(ColliderRecord& record, const ShapeSet& shapes) {
             *static_cast<b2PolygonShape*>(fixture->GetShape()) = static_cast<const b2PolygonShape&>(shape);
         }
     }
-    record.native->SetTransform(record.native->GetPosition(), record.native->GetAngle());  // Refreshes the bounds.
+    record.holder->SetTransform(record.native->GetPosition(), record.native->GetAngle());  // Refreshes the bounds.
     return true;
-}
-
-void destroyFixtures(ColliderRecord& record) {
-    for (b2Fixture* fixture : record.fixtures) record.native->DestroyFixture(fixture);
-    record.fixtures.clear();
-}
-
-void createFixtures(ColliderRecord& record, const ShapeSet& shapes) {
-    b2FixtureDef definition;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&record);
-    definition.isSensor = record.form.isTrigger;
-    definition.density = record.form.isTrigger ? 0 : 1;
-    definition.friction = record.form.material.friction;
-    definition.restitution = record.form.material.bounciness;
-    definition.restitutionThreshold = bounceThreshold;
-    for (int i = 0; i < shapes.count(); ++i) {
-        definition.shape = &shapes[i];
-        record.fixtures.push_back(record.native->CreateFixture(&definition));
-    }
 }
 
 ColliderRecord::Form formOf(const Collider& collider, const BodyRecord* owner) {
@@ -93,6 +74,43 @@ ColliderRecord::Form formOf(const Collider& collider, const BodyRecord* owner) {
 }
 
 }  // namespace
+
+void PhysicsWorld::destroyFixtures(ColliderRecord& record) {
+    if (!record.holder) return;
+    for (b2Fixture* fixture : record.fixtures) record.holder->DestroyFixture(fixture);
+    record.fixtures.clear();
+    if (record.holder != record.native) world_.DestroyBody(record.holder);
+    record.holder = nullptr;
+}
+
+void PhysicsWorld::createFixtures(ColliderRecord& record, const ShapeSet& shapes) {
+    record.holder = record.native;
+    if (record.form.isTrigger) {
+        b2BodyDef definition;
+        definition.enabled = false;
+        definition.position = record.native->GetPosition();
+        definition.angle = record.native->GetAngle();
+        record.holder = world_.CreateBody(&definition);
+    }
+    b2FixtureDef definition;
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&record);
+    definition.isSensor = record.form.isTrigger;
+    definition.density = record.form.isTrigger ? 0 : 1;
+    definition.friction = record.form.material.friction;
+    definition.restitution = record.form.material.bounciness;
+    definition.restitutionThreshold = bounceThreshold;
+    for (int i = 0; i < shapes.count(); ++i) {
+        definition.shape = &shapes[i];
+        record.fixtures.push_back(record.holder->CreateFixture(&definition));
+    }
+}
+
+void PhysicsWorld::reindex(ColliderRecord& record) {
+    if (record.holder && record.holder != record.native) {
+        record.holder->SetTransform(record.native->GetPosition(), record.native->GetAngle());
+    }
+    index_.update(record);
+}
 
 ShapeSet::ShapeSet(const Collider& collider, const Affine& placement) {
     const Vec2 centre = placement.point(collider.offset);
@@ -296,7 +314,7 @@ void PhysicsWorld::syncPose(BodyRecord& record) {
     record.depth = depthOf(node);
     if (node.position() != fromBox2d(record.native->GetPosition())) record.lastMove = Vec2{0};
     teleport(*record.native, node);
-    for (ColliderRecord* collider : record.colliders) index_.update(*collider);
+    for (ColliderRecord* collider : record.colliders) reindex(*collider);
 }
 
 void PhysicsWorld::syncSettings(BodyRecord& record) {
@@ -340,7 +358,7 @@ void PhysicsWorld::syncCollider(ColliderRecord& record) {
         syncPose(*owner);
     } else {
         teleport(*record.native, node);
-        index_.update(record);
+        reindex(record);
     }
 
     const Node& frame = owner ? body->node() : node;
@@ -357,7 +375,7 @@ void PhysicsWorld::syncCollider(ColliderRecord& record) {
         destroyFixtures(record);
         createFixtures(record, shapes);
     }
-    index_.update(record);
+    reindex(record);
     if (owner) owner->appliedMass = 0;
 }
 

@@ -73,6 +73,9 @@ struct ColliderRecord {
     std::uint64_t serial = 0;
     BodyRecord* owner = nullptr;
     b2Body* native = nullptr;  ///< The owner's, or a static body of its own.
+    /// Holds the fixtures: `native` for a solid; for a trigger, a body of its own that follows `native` and that Box2D
+    /// never enables, so that its broad phase does not pair triggers with all that they overlap, only to drop them.
+    b2Body* holder = nullptr;
     std::vector<b2Fixture*> fixtures;
     Form form;
     Affine placement;  ///< From the collider's node to its body.
@@ -165,6 +168,10 @@ private:
     void syncSettings(BodyRecord& record);
     void syncCollider(ColliderRecord& record);
     void syncJoint(JointRecord& record);
+    void createFixtures(ColliderRecord& record, const ShapeSet& shapes);
+    void destroyFixtures(ColliderRecord& record);
+    /// Takes a trigger's fixtures to its body's pose, and tells the index where the collider is.
+    void reindex(ColliderRecord& record);
     void attach(ColliderRecord& record, BodyRecord* owner);
     void detach(ColliderRecord& record);
     void release(JointRecord& record);

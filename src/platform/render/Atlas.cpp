@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -14,12 +18,15 @@ constexpr float mostStretch = 1.08f;    ///< A raster stretched further looks bl
 constexpr float mostShrink = 1.6f;      ///< A raster shrunk further looks jagged.
 constexpr float growthHeadroom = 1.3f;  ///< Spares a sprite that is growing a new raster in every frame.
 constexpr float smallestSide = 12;
+constexpr int idleFramesBeforeDrop = 30;  ///< Spares a page that a screen going back and forth needs again.
+constexpr int idleFramesBeforeReuse = 3;  ///< Spares what is shown now and then, such as a blinking hint.
+constexpr int framesBetweenTidyings = 10;
 
 /// The premultiplied picture inside a frame that repeats its edge, so that filtering never reaches a neighbour and
 /// sprites laid side by side show no seam. What does not fit `limit` is cut off.
-Bitmap framed(const Bitmap& source, int limit) {
-    const int width = std::min(source.width, limit);
-    const int height = std::min(source.height, limit);
+Bitmap framed(const Bitmap& source, glm::ivec2 limit) {
+    const int width = std::min(source.width, limit.x);
+    const int height = std::min(source.height, limit.y);
     Bitmap result = Bitmap::blank(width + 2, height + 2);
     for (int y = 0; y < result.height; ++y) {
         const std::uint8_t* from = source.pixel(0, std::clamp(y - 1, 0, height - 1));
@@ -37,46 +44,221 @@ Bitmap framed(const Bitmap& source, int limit) {
     return result;
 }
 
+Bitmap paintFramed(Picture& picture, float density, glm::ivec2 pageSize) {
+    const Vec2 texels = glm::max(glm::round(picture.shape().size * density), Vec2{1, 1});
+    return framed(picture.paint(static_cast<int>(texels.x), static_cast<int>(texels.y)), pageSize - 2);
+}
+
 }  // namespace
 
-Atlas::Atlas(int side) : side_(side) { clear(); }
+/// Threads that paint rasters, oldest request first.
+class Atlas::Painters {
+public:
+    struct Work {
+        std::shared_ptr<Picture> picture;
+        float density = 1;
+        int generation = 0;
+        Bitmap pixels;  ///< Once painted.
+    };
 
-AtlasRegion Atlas::region(Picture& picture, float density) {
+    Painters(int count, glm::ivec2 pageSize) : pageSize_(pageSize) {
+        for (int thread = 0; thread < count; ++thread) threads_.emplace_back([this] { run(); });
+    }
+
+    ~Painters() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wanted_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    Painters(const Painters&) = delete;
+    Painters& operator=(const Painters&) = delete;
+
+    void add(Work work) {
+        {
+            const std::scoped_lock lock(mutex_);
+            waiting_.push_back(std::move(work));
+        }
+        wanted_.notify_one();
+    }
+
+    std::vector<Work> takeFinished() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(finished_, {});
+    }
+
+    void waitUntilIdle(std::chrono::milliseconds most) {
+        std::unique_lock lock(mutex_);
+        finishedAll_.wait_for(lock, most, [this] { return waiting_.empty() && busy_ == 0; });
+    }
+
+private:
+    /// Big rasters are painted one at a time: each is in memory three times over while it is made.
+    static long pixelsOf(const Work& work) {
+        const Vec2 size = work.picture->shape().size * work.density;
+        return static_cast<long>(size.x * size.y);
+    }
+
+    void run() {
+        constexpr long mostPixelsAtOnce = 1 << 19;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wanted_.wait(lock, [this] {
+                return stopping_ || (!waiting_.empty() &&
+                                     (busy_ == 0 || pixelsInHand_ + pixelsOf(waiting_.front()) <= mostPixelsAtOnce));
+            });
+            if (stopping_) return;
+            Work work = std::move(waiting_.front());
+            waiting_.pop_front();
+            const long pixels = pixelsOf(work);
+            ++busy_;
+            pixelsInHand_ += pixels;
+            lock.unlock();
+            work.pixels = paintFramed(*work.picture, work.density, pageSize_);
+            lock.lock();
+            --busy_;
+            pixelsInHand_ -= pixels;
+            wanted_.notify_all();
+            finished_.push_back(std::move(work));
+            if (waiting_.empty() && busy_ == 0) finishedAll_.notify_all();
+        }
+    }
+
+    glm::ivec2 pageSize_;
+    std::mutex mutex_;
+    std::condition_variable wanted_;
+    std::condition_variable finishedAll_;
+    std::deque<Work> waiting_;
+    std::vector<Work> finished_;
+    int busy_ = 0;
+    long pixelsInHand_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+Atlas::Atlas(glm::ivec2 pageSize, int painters)
+    : pageSize_(pageSize), painters_(painters > 0 ? std::make_unique<Painters>(painters, pageSize) : nullptr) {
+    clear();
+}
+
+Atlas::~Atlas() = default;
+
+std::optional<AtlasRegion> Atlas::region(Picture& picture, float density) {
     if (picture.atlasGeneration_ != generation_) {
         picture.atlasGeneration_ = generation_;
         picture.regions_.clear();
     }
-    if (!picture.scalable()) return picture.regions_.empty() ? add(picture, 1) : picture.regions_.front();
+    std::erase_if(picture.regions_, [&](const AtlasRegion& known) { return !isCurrent(known); });
+    if (!picture.scalable()) {  // Its pixels are at hand, and are copied at once.
+        const bool moves =
+            !picture.regions_.empty() && pages_[static_cast<std::size_t>(picture.regions_.front().page)].leaving;
+        if (moves) picture.regions_.clear();
+        if (picture.regions_.empty()) return use(place(picture, 1, paintFramed(picture, 1, pageSize_)));
+        return use(picture.regions_.front());
+    }
 
     const Vec2 size = picture.shape().size;
-    const float longerSide = std::max(size.x, size.y);
-    const float highest = static_cast<float>(side_ - 2) / longerSide;
-    density = std::clamp(density, smallestSide / longerSide, highest);
+    const Vec2 room = Vec2(pageSize_ - 2) / size;
+    const float highest = std::min(room.x, room.y);
+    density = std::clamp(density, smallestSide / std::max(size.x, size.y), highest);
     bool outgrown = false;
+    std::optional<AtlasRegion> leaving;
     for (const AtlasRegion& known : picture.regions_) {
-        if (density <= known.density * mostStretch && density * mostShrink >= known.density) return known;
-        outgrown |= known.density < density && known.density * mostShrink > density;
+        if (density > known.density * mostStretch || density * mostShrink < known.density) {
+            outgrown |= known.density < density && known.density * mostShrink > density;
+        } else if (pages_[static_cast<std::size_t>(known.page)].leaving) {
+            leaving = known;
+        } else {
+            return use(known);
+        }
     }
-    return add(picture, outgrown ? std::min(density * growthHeadroom, highest) : density);
+    if (leaving) {  // It is painted again elsewhere, and looks the same meanwhile.
+        if (!painters_) return use(place(picture, leaving->density, paintFramed(picture, leaving->density, pageSize_)));
+        paint(picture, leaving->density);
+        return use(*leaving);
+    }
+    const float wanted = outgrown ? std::min(density * growthHeadroom, highest) : density;
+    if (!painters_) return use(place(picture, wanted, paintFramed(picture, wanted, pageSize_)));
+    paint(picture, wanted);
+
+    if (picture.regions_.empty()) {
+        shortfall_.lacked = true;
+        return std::nullopt;
+    }
+    shortfall_.stoodIn = true;
+    return use(*std::ranges::min_element(
+        picture.regions_, {}, [&](const AtlasRegion& known) { return std::abs(std::log(known.density / density)); }));
 }
 
-AtlasRegion Atlas::add(Picture& picture, float density) {
-    const Vec2 texels = glm::max(glm::round(picture.shape().size * density), Vec2{1, 1});
-    Bitmap pixels = framed(picture.paint(static_cast<int>(texels.x), static_cast<int>(texels.y)), side_ - 2);
+bool Atlas::isCurrent(const AtlasRegion& region) const {
+    const Raster& raster = rasters_[static_cast<std::size_t>(region.raster)];
+    return raster.live && raster.epoch == region.rasterEpoch;
+}
+
+AtlasRegion Atlas::use(const AtlasRegion& region) {
+    pages_[static_cast<std::size_t>(region.page)].lastUsed = frame_;
+    rasters_[static_cast<std::size_t>(region.raster)].lastUsed = frame_;
+    return region;
+}
+
+/// The raster is placed once it has been painted.
+void Atlas::paint(Picture& picture, float density) {
+    if (picture.paintingGeneration_ == generation_) return;  // The next raster is asked for once that one is in.
+    picture.paintingGeneration_ = generation_;
+    painters_->add({.picture = picture.shared_from_this(), .density = density, .generation = generation_});
+}
+
+void Atlas::collect() {
+    if (!painters_) return;
+    for (Painters::Work& work : painters_->takeFinished()) {
+        Picture& picture = *work.picture;
+        if (work.generation != generation_) continue;
+        picture.paintingGeneration_ = 0;
+        if (picture.atlasGeneration_ != generation_) {
+            picture.atlasGeneration_ = generation_;
+            picture.regions_.clear();
+        }
+        place(picture, work.density, std::move(work.pixels));
+    }
+}
+
+void Atlas::waitForPaintings(std::chrono::milliseconds most) {
+    if (!painters_) return;
+    painters_->waitUntilIdle(most);
+    collect();
+}
+
+AtlasRegion Atlas::place(Picture& picture, float density, Bitmap pixels) {
     const Space space = takeSpace(pixels.width, pixels.height);
-    const auto side = static_cast<float>(side_);
+    auto raster = std::ranges::find(rasters_, false, &Raster::live);
+    if (raster == rasters_.end()) raster = rasters_.insert(raster, Raster{});
+    *raster = {.space = space, .live = true, .epoch = raster->epoch + 1, .lastUsed = frame_};
+    const Vec2 pageSize(pageSize_);
     picture.regions_.push_back({.density = density,
                                 .page = space.page,
-                                .uvTopLeft = Vec2(space.x + 1, space.y + 1) / side,
-                                .uvSize = Vec2(pixels.width - 2, pixels.height - 2) / side});
+                                .raster = static_cast<int>(raster - rasters_.begin()),
+                                .rasterEpoch = raster->epoch,
+                                .uvTopLeft = Vec2(space.x + 1, space.y + 1) / pageSize,
+                                .uvSize = Vec2(pixels.width - 2, pixels.height - 2) / pageSize});
     uploads_.push_back({space.page, space.x, space.y, std::move(pixels)});
     return picture.regions_.back();
 }
 
-/// Cuts a corner from the smallest space that will do, on the earliest page.
+/// Cuts a corner from the smallest space that will do, on the earliest page, and returns the corner.
 Atlas::Space Atlas::takeSpace(int width, int height) {
-    const auto fits = [&](const Space& space) { return space.width >= width && space.height >= height; };
-    if (std::ranges::none_of(free_, fits)) free_.push_back({.page = pageCount_++, .width = side_, .height = side_});
+    const auto fits = [&](const Space& space) {
+        return space.width >= width && space.height >= height && !pages_[static_cast<std::size_t>(space.page)].leaving;
+    };
+    if (std::ranges::none_of(free_, fits)) releaseIdle(idleFramesBeforeReuse);
+    if (std::ranges::none_of(free_, fits)) {
+        for (Page& page : pages_) page.leaving = false;  // Better to stay than to need another page.
+    }
+    if (std::ranges::none_of(free_, fits)) {
+        free_.push_back({.page = openPage(), .width = pageSize_.x, .height = pageSize_.y});
+    }
     const auto best = std::ranges::min_element(free_, {}, [&](const Space& space) {
         return std::tuple(!fits(space), space.page, space.width * space.height);
     });
@@ -94,17 +276,123 @@ Atlas::Space Atlas::takeSpace(int width, int height) {
     for (const Space& leftover : {beside, below}) {
         if (leftover.width > 0 && leftover.height > 0) free_.push_back(leftover);
     }
-    return space;
+    pages_[static_cast<std::size_t>(space.page)].lastUsed = frame_;
+    return {space.page, space.x, space.y, width, height};
 }
 
+/// The first number that no page holds.
+int Atlas::openPage() {
+    auto page = std::ranges::find(pages_, false, &Page::held);
+    if (page == pages_.end()) page = pages_.insert(page, Page{});
+    page->held = true;
+    page->lastUsed = frame_;
+    return static_cast<int>(page - pages_.begin());
+}
+
+void Atlas::dropPage(int page) {
+    pages_[static_cast<std::size_t>(page)] = {};
+    for (Raster& raster : rasters_) {
+        if (raster.live && raster.space.page == page) release(raster);
+    }
+    std::erase_if(free_, [&](const Space& space) { return space.page == page; });
+    std::erase_if(uploads_, [&](const Upload& upload) { return upload.page == page; });
+}
+
+void Atlas::release(Raster& raster) {
+    raster.live = false;
+    ++raster.epoch;
+    free_.push_back(raster.space);
+}
+
+void Atlas::releaseIdle(int frames) {
+    for (Raster& raster : rasters_) {
+        if (raster.live && frame_ - raster.lastUsed >= frames) release(raster);
+    }
+    for (int page = 0; page < pageCount(); ++page) {
+        const bool empty = std::ranges::none_of(
+            rasters_, [&](const Raster& raster) { return raster.live && raster.space.page == page; });
+        if (holdsPage(page) && empty) dropPage(page);
+    }
+    mergeFreeSpaces();
+}
+
+/// Joins neighbours that make a rectangle, so that a large raster can take the place of small ones.
+void Atlas::mergeFreeSpaces() {
+    const auto joined = [](const Space& a, const Space& b) -> std::optional<Space> {
+        if (a.page != b.page) return std::nullopt;
+        if (a.x == b.x && a.width == b.width && (a.y + a.height == b.y || b.y + b.height == a.y)) {
+            return Space{a.page, a.x, std::min(a.y, b.y), a.width, a.height + b.height};
+        }
+        if (a.y == b.y && a.height == b.height && (a.x + a.width == b.x || b.x + b.width == a.x)) {
+            return Space{a.page, std::min(a.x, b.x), a.y, a.width + b.width, a.height};
+        }
+        return std::nullopt;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < free_.size(); ++i) {
+            for (std::size_t j = i + 1; j < free_.size(); ++j) {
+                if (const std::optional<Space> both = joined(free_[i], free_[j])) {
+                    free_[i] = *both;
+                    free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    --j;
+                }
+            }
+        }
+    }
+}
+
+void Atlas::beginFrame() {
+    ++frame_;
+    for (int page = 0; page < pageCount(); ++page) {
+        const Page& state = pages_[static_cast<std::size_t>(page)];
+        const int idle = frame_ - state.lastUsed;
+        if (state.held && (idle > idleFramesBeforeDrop || (state.leaving && idle > 1))) dropPage(page);
+    }
+    if (frame_ % framesBetweenTidyings == 0) chooseLeavingPage();
+}
+
+/// When what the screen draws would fit on fewer pages, the page that it draws least from gets emptied: what is still
+/// drawn from it is painted again on the others, one raster at a time, and then it goes.
+void Atlas::chooseLeavingPage() {
+    if (pagesHeld() < 2 || std::ranges::any_of(pages_, &Page::leaving)) return;
+    std::vector<long> drawn(pages_.size());
+    std::vector<long> room(pages_.size());
+    for (const Raster& raster : rasters_) {
+        if (!raster.live) continue;
+        const long area = static_cast<long>(raster.space.width) * raster.space.height;
+        const bool recent = frame_ - raster.lastUsed < idleFramesBeforeReuse;
+        (recent ? drawn : room)[static_cast<std::size_t>(raster.space.page)] += area;
+    }
+    for (const Space& space : free_)
+        room[static_cast<std::size_t>(space.page)] += static_cast<long>(space.width) * space.height;
+
+    std::size_t least = pages_.size();
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (pages_[page].held && (least == pages_.size() || drawn[page] < drawn[least])) least = page;
+    }
+    long roomElsewhere = 0;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (pages_[page].held && page != least) roomElsewhere += room[page];
+    }
+    constexpr long slack = 2;  // Free space comes in pieces.
+    if (drawn[least] * slack <= roomElsewhere) pages_[least].leaving = true;
+}
+
+Atlas::Shortfall Atlas::takeShortfall() { return std::exchange(shortfall_, {}); }
+
 std::vector<Atlas::Upload> Atlas::takeUploads() { return std::exchange(uploads_, {}); }
+
+int Atlas::pagesHeld() const { return static_cast<int>(std::ranges::count(pages_, true, &Page::held)); }
 
 void Atlas::clear() {
     static int generations = 0;
     generation_ = ++generations;
-    free_ = {{.width = side_, .height = side_}};
-    pageCount_ = 1;
+    for (int page = 0; page < pageCount(); ++page) dropPage(page);
+    free_.clear();
     uploads_.clear();
+    free_.push_back({.page = openPage(), .width = pageSize_.x, .height = pageSize_.y});
 }
 
 }  // namespace oakhallow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,14 @@ namespace oakhallow {
 struct AtlasRegion {
     float density = 1;  ///< Texels to an SVG pixel.
     int page = 0;
+    int raster = 0;  ///< The atlas's record of it, which is reused once it is given up.
+    int rasterEpoch = 0;
     Vec2 uvTopLeft{};
     Vec2 uvSize{};
 };
 
 /// What a `Sprite` refers to: something that can paint itself.
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
 public:
     struct Shape {
         Vec2 size{};
@@ -38,6 +41,7 @@ private:
     friend class Atlas;
     std::vector<AtlasRegion> regions_;
     int atlasGeneration_ = 0;
+    int paintingGeneration_ = 0;  ///< Of the atlas that is having it painted.
 };
 
 }  // namespace oakhallow
