@@ -42,6 +42,7 @@ public:
     void BtnTakeWcisniety();
     /// Slides out and leaves the chest waiting.
     void Zamknij();
+    bool leaving() const { return leaving_; }
 
 private:
     /// The points needed after so many fillings.
