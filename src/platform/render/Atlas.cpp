@@ -19,7 +19,7 @@ constexpr float mostShrink = 1.6f;      ///< A raster shrunk further looks jagge
 constexpr float growthHeadroom = 1.3f;  ///< Spares a sprite that is growing a new raster in every frame.
 constexpr float smallestSide = 12;
 constexpr int idleFramesBeforeDrop = 30;  ///< Spares a page that a screen going back and forth needs again.
-constexpr int idleFramesBeforeReuse = 3;  ///< Spares what is shown now and then, such as a blinking hint.
+constexpr int idleFramesBeforeReuse = 2;  ///< Spares what is shown now and then, such as a blinking hint.
 constexpr int framesBetweenTidyings = 10;
 
 /// The premultiplied picture inside a frame that repeats its edge, so that filtering never reaches a neighbour and
@@ -103,7 +103,7 @@ private:
     }
 
     void run() {
-        constexpr long mostPixelsAtOnce = 1 << 19;
+        constexpr long mostPixelsAtOnce = 1 << 18;
         std::unique_lock lock(mutex_);
         while (true) {
             wanted_.wait(lock, [this] {
@@ -172,7 +172,7 @@ std::optional<AtlasRegion> Atlas::region(Picture& picture, float density) {
         } else if (pages_[static_cast<std::size_t>(known.page)].leaving) {
             leaving = known;
         } else {
-            return use(known);
+            return use(outgrow(picture, known));
         }
     }
     if (leaving) {  // It is painted again elsewhere, and looks the same meanwhile.
@@ -191,6 +191,17 @@ std::optional<AtlasRegion> Atlas::region(Picture& picture, float density) {
     shortfall_.stoodIn = true;
     return use(*std::ranges::min_element(
         picture.regions_, {}, [&](const AtlasRegion& known) { return std::abs(std::log(known.density / density)); }));
+}
+
+/// Gives up the picture's smaller rasters that this frame has not drawn: those that stood in while it grew.
+AtlasRegion Atlas::outgrow(Picture& picture, const AtlasRegion& region) {
+    std::erase_if(picture.regions_, [&](const AtlasRegion& other) {
+        Raster& raster = rasters_[static_cast<std::size_t>(other.raster)];
+        const bool outgrown = other.density < region.density && raster.lastUsed != frame_;
+        if (outgrown) release(raster);
+        return outgrown;
+    });
+    return use(region);
 }
 
 bool Atlas::isCurrent(const AtlasRegion& region) const {
@@ -221,7 +232,7 @@ void Atlas::collect() {
             picture.atlasGeneration_ = generation_;
             picture.regions_.clear();
         }
-        place(picture, work.density, std::move(work.pixels));
+        place(picture, work.density, std::move(work.pixels), true);
     }
 }
 
@@ -231,8 +242,8 @@ void Atlas::waitForPaintings(std::chrono::milliseconds most) {
     collect();
 }
 
-AtlasRegion Atlas::place(Picture& picture, float density, Bitmap pixels) {
-    const Space space = takeSpace(pixels.width, pixels.height);
+AtlasRegion Atlas::place(Picture& picture, float density, Bitmap pixels, bool betweenFrames) {
+    const Space space = takeSpace(pixels.width, pixels.height, betweenFrames);
     auto raster = std::ranges::find(rasters_, false, &Raster::live);
     if (raster == rasters_.end()) raster = rasters_.insert(raster, Raster{});
     *raster = {.space = space, .live = true, .epoch = raster->epoch + 1, .lastUsed = frame_};
@@ -248,7 +259,7 @@ AtlasRegion Atlas::place(Picture& picture, float density, Bitmap pixels) {
 }
 
 /// Cuts a corner from the smallest space that will do, on the earliest page, and returns the corner.
-Atlas::Space Atlas::takeSpace(int width, int height) {
+Atlas::Space Atlas::takeSpace(int width, int height, bool mayEmptyAPage) {
     const auto fits = [&](const Space& space) {
         return space.width >= width && space.height >= height && !pages_[static_cast<std::size_t>(space.page)].leaving;
     };
@@ -257,7 +268,10 @@ Atlas::Space Atlas::takeSpace(int width, int height) {
         for (Page& page : pages_) page.leaving = false;  // Better to stay than to need another page.
     }
     if (std::ranges::none_of(free_, fits)) {
-        free_.push_back({.page = openPage(), .width = pageSize_.x, .height = pageSize_.y});
+        if (const std::optional<Space> gap = findGap(width, height)) return *gap;
+        if (!mayEmptyAPage || !emptySparsePage(static_cast<long>(width) * height)) {
+            free_.push_back({.page = openPage(), .width = pageSize_.x, .height = pageSize_.y});
+        }
     }
     const auto best = std::ranges::min_element(free_, {}, [&](const Space& space) {
         return std::tuple(!fits(space), space.page, space.width * space.height);
@@ -278,6 +292,75 @@ Atlas::Space Atlas::takeSpace(int width, int height) {
     }
     pages_[static_cast<std::size_t>(space.page)].lastUsed = frame_;
     return {space.page, space.x, space.y, width, height};
+}
+
+namespace {
+
+bool overlap(const auto& a, const auto& b) {
+    return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+}  // namespace
+
+/// Free space falls into pieces that are each too small for a large raster, though together they may hold it. This
+/// looks for a place that is clear of every raster, at a corner of a piece.
+std::optional<Atlas::Space> Atlas::findGap(int width, int height) {
+    for (const Space& corner : free_) {
+        const Space wanted{corner.page, corner.x, corner.y, width, height};
+        const bool clear = !pages_[static_cast<std::size_t>(wanted.page)].leaving && wanted.x + width <= pageSize_.x &&
+                           wanted.y + height <= pageSize_.y &&
+                           std::ranges::none_of(rasters_, [&](const Raster& raster) {
+                               return raster.live && overlap(raster.space, wanted);
+                           });
+        if (!clear) continue;
+        // What remains of each piece that it covers: the rows above and below it, and beside it.
+        std::vector<Space> remaining;
+        for (const Space& piece : free_) {
+            if (!overlap(piece, wanted)) {
+                remaining.push_back(piece);
+                continue;
+            }
+            const int top = std::max(piece.y, wanted.y);
+            const int bottom = std::min(piece.y + piece.height, wanted.y + wanted.height);
+            for (const Space& part :
+                 {Space{piece.page, piece.x, piece.y, piece.width, wanted.y - piece.y},
+                  Space{piece.page, piece.x, wanted.y + height, piece.width,
+                        piece.y + piece.height - wanted.y - height},
+                  Space{piece.page, piece.x, top, wanted.x - piece.x, bottom - top},
+                  Space{piece.page, wanted.x + width, top, piece.x + piece.width - wanted.x - width, bottom - top}}) {
+                if (part.width > 0 && part.height > 0) remaining.push_back(part);
+            }
+        }
+        free_ = std::move(remaining);
+        pages_[static_cast<std::size_t>(wanted.page)].lastUsed = frame_;
+        return wanted;
+    }
+    return std::nullopt;
+}
+
+/// A page where a few rasters in use stand scattered is better emptied than joined by another. Those that are still
+/// wanted are painted again, and the frames wait for them as they would for a new screen.
+bool Atlas::emptySparsePage(long area) {
+    constexpr double mostFilled = 0.6;
+    std::vector<long> used(pages_.size());
+    for (const Raster& raster : rasters_) {
+        if (raster.live)
+            used[static_cast<std::size_t>(raster.space.page)] +=
+                static_cast<long>(raster.space.width) * raster.space.height;
+    }
+    std::optional<std::size_t> sparsest;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (pages_[page].held && !pages_[page].leaving && (!sparsest || used[page] < used[*sparsest])) sparsest = page;
+    }
+    if (!sparsest || static_cast<double>(used[*sparsest] + area) > mostFilled * pageSize_.x * pageSize_.y) return false;
+    const int page = static_cast<int>(*sparsest);
+    for (Raster& raster : rasters_) {
+        if (raster.live && raster.space.page == page) release(raster);
+    }
+    std::erase_if(free_, [&](const Space& space) { return space.page == page; });
+    free_.push_back({.page = page, .width = pageSize_.x, .height = pageSize_.y});
+    return true;
 }
 
 /// The first number that no page holds.
@@ -377,7 +460,7 @@ void Atlas::chooseLeavingPage() {
         if (pages_[page].held && page != least) roomElsewhere += room[page];
     }
     constexpr long slack = 2;  // Free space comes in pieces.
-    if (drawn[least] * slack <= roomElsewhere) pages_[least].leaving = true;
+    if (static_cast<double>(drawn[least]) * slack <= static_cast<double>(roomElsewhere)) pages_[least].leaving = true;
 }
 
 Atlas::Shortfall Atlas::takeShortfall() { return std::exchange(shortfall_, {}); }
