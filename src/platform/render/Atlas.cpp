@@ -22,31 +22,55 @@ constexpr int idleFramesBeforeDrop = 30;  ///< Spares a page that a screen going
 constexpr int idleFramesBeforeReuse = 2;  ///< Spares what is shown now and then, such as a blinking hint.
 constexpr int framesBetweenTidyings = 10;
 
-/// The premultiplied picture inside a frame that repeats its edge, so that filtering never reaches a neighbour and
-/// sprites laid side by side show no seam. What does not fit `limit` is cut off.
-Bitmap framed(const Bitmap& source, glm::ivec2 limit) {
-    const int width = std::min(source.width, limit.x);
-    const int height = std::min(source.height, limit.y);
-    Bitmap result = Bitmap::blank(width + 2, height + 2);
-    for (int y = 0; y < result.height; ++y) {
-        const std::uint8_t* from = source.pixel(0, std::clamp(y - 1, 0, height - 1));
-        std::uint8_t* row = result.pixel(0, y);
-        std::memcpy(row + 4, from, static_cast<std::size_t>(width) * 4);
-        for (std::uint8_t* texel = row + 4; texel <= row + width * 4; texel += 4) {
+/// Copies rows into the inside of a frame from row `top`, premultiplying them. What does not fit is cut off.
+void copyPremultiplied(const Bitmap& rows, Bitmap& frame, int top) {
+    const int width = frame.width - 2;
+    const int count = std::min(rows.height, frame.height - 2 - top);
+    for (int y = 0; y < count; ++y) {
+        std::uint8_t* row = frame.pixel(1, top + y + 1);
+        std::memcpy(row, rows.pixel(0, y), static_cast<std::size_t>(width) * 4);
+        for (std::uint8_t* texel = row; texel < row + width * 4; texel += 4) {
             if (texel[3] == 255) continue;
             for (int channel = 0; channel < 3; ++channel) {
                 texel[channel] = static_cast<std::uint8_t>((texel[channel] * texel[3] + 127) / 255);
             }
         }
-        std::memcpy(row, row + 4, 4);
-        std::memcpy(row + (width + 1) * 4, row + width * 4, 4);
     }
-    return result;
 }
 
+/// Makes the frame repeat the edge of its inside, so that filtering never reaches a neighbour and sprites laid side by
+/// side show no seam.
+void repeatEdges(Bitmap& frame) {
+    const int width = frame.width - 2;
+    for (int y = 1; y <= frame.height - 2; ++y) {
+        std::memcpy(frame.pixel(0, y), frame.pixel(1, y), 4);
+        std::memcpy(frame.pixel(width + 1, y), frame.pixel(width, y), 4);
+    }
+    const auto rowBytes = static_cast<std::size_t>(frame.width) * 4;
+    std::memcpy(frame.pixel(0, 0), frame.pixel(0, 1), rowBytes);
+    std::memcpy(frame.pixel(0, frame.height - 1), frame.pixel(0, frame.height - 2), rowBytes);
+}
+
+/// The premultiplied picture inside its frame. A large one is painted a band at a time, so that it is not in memory
+/// several times over. What does not fit `limit` is cut off.
 Bitmap paintFramed(Picture& picture, float density, glm::ivec2 pageSize) {
-    const Vec2 texels = glm::max(glm::round(picture.shape().size * density), Vec2{1, 1});
-    return framed(picture.paint(static_cast<int>(texels.x), static_cast<int>(texels.y)), pageSize - 2);
+    constexpr int bandPixels = 1 << 17;
+    const glm::ivec2 texels(glm::max(glm::round(picture.shape().size * density), Vec2{1, 1}));
+    const bool inBands = picture.scalable() && texels.x * texels.y > bandPixels;
+    Bitmap first = inBands ? Bitmap{} : picture.paint(texels.x, texels.y);
+    const glm::ivec2 inside = glm::min(inBands ? texels : glm::ivec2(first.width, first.height), pageSize - 2);
+    Bitmap frame = Bitmap::blank(inside.x + 2, inside.y + 2);
+    if (inBands) {
+        const int bandRows = std::max(1, bandPixels / texels.x);
+        for (int top = 0; top < inside.y; top += bandRows) {
+            copyPremultiplied(picture.paintRows(texels.x, texels.y, top, std::min(bandRows, inside.y - top)), frame,
+                              top);
+        }
+    } else {
+        copyPremultiplied(first, frame, 0);
+    }
+    repeatEdges(frame);
+    return frame;
 }
 
 }  // namespace
