@@ -73,7 +73,8 @@ private:
 };
 
 const SvgFile* artFile(std::string_view name) {
-    static std::map<std::string, std::optional<SvgFile>, std::less<>> files;
+    // Never destroyed: threads that paint or measure art may still read it while the program ends.
+    static auto& files = *new std::map<std::string, std::optional<SvgFile>, std::less<>>;
     auto found = files.find(name);
     if (found == files.end()) {
         const std::string path = "art/" + std::string(name) + ".svg";
