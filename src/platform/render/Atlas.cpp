@@ -82,6 +82,7 @@ public:
         std::shared_ptr<Picture> picture;
         float density = 1;
         int generation = 0;
+        long size = 0;  ///< In pixels. Big rasters are painted one at a time, as each is in memory twice over.
         Bitmap pixels;  ///< Once painted.
     };
 
@@ -120,24 +121,18 @@ public:
     }
 
 private:
-    /// Big rasters are painted one at a time: each is in memory three times over while it is made.
-    static long pixelsOf(const Work& work) {
-        const Vec2 size = work.picture->shape().size * work.density;
-        return static_cast<long>(size.x * size.y);
-    }
-
     void run() {
         constexpr long mostPixelsAtOnce = 1 << 18;
         std::unique_lock lock(mutex_);
         while (true) {
             wanted_.wait(lock, [this] {
-                return stopping_ || (!waiting_.empty() &&
-                                     (busy_ == 0 || pixelsInHand_ + pixelsOf(waiting_.front()) <= mostPixelsAtOnce));
+                return stopping_ ||
+                       (!waiting_.empty() && (busy_ == 0 || pixelsInHand_ + waiting_.front().size <= mostPixelsAtOnce));
             });
             if (stopping_) return;
             Work work = std::move(waiting_.front());
             waiting_.pop_front();
-            const long pixels = pixelsOf(work);
+            const long pixels = work.size;
             ++busy_;
             pixelsInHand_ += pixels;
             lock.unlock();
@@ -218,7 +213,7 @@ std::optional<AtlasRegion> Atlas::region(Picture& picture, float density) {
 }
 
 /// Gives up the picture's smaller rasters that this frame has not drawn: those that stood in while it grew.
-AtlasRegion Atlas::outgrow(Picture& picture, const AtlasRegion& region) {
+AtlasRegion Atlas::outgrow(Picture& picture, AtlasRegion region) {
     std::erase_if(picture.regions_, [&](const AtlasRegion& other) {
         Raster& raster = rasters_[static_cast<std::size_t>(other.raster)];
         const bool outgrown = other.density < region.density && raster.lastUsed != frame_;
@@ -243,7 +238,11 @@ AtlasRegion Atlas::use(const AtlasRegion& region) {
 void Atlas::paint(Picture& picture, float density) {
     if (picture.paintingGeneration_ == generation_) return;  // The next raster is asked for once that one is in.
     picture.paintingGeneration_ = generation_;
-    painters_->add({.picture = picture.shared_from_this(), .density = density, .generation = generation_});
+    const Vec2 size = picture.shape().size * density;
+    painters_->add({.picture = picture.shared_from_this(),
+                    .density = density,
+                    .generation = generation_,
+                    .size = static_cast<long>(size.x * size.y)});
 }
 
 void Atlas::collect() {

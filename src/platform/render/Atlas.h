@@ -90,7 +90,7 @@ private:
 
     bool isCurrent(const AtlasRegion& region) const;
     AtlasRegion use(const AtlasRegion& region);
-    AtlasRegion outgrow(Picture& picture, const AtlasRegion& region);
+    AtlasRegion outgrow(Picture& picture, AtlasRegion region);
     void paint(Picture& picture, float density);
     /// Between frames, the rasters of a sparse page may be given up to make room.
     AtlasRegion place(Picture& picture, float density, Bitmap pixels, bool betweenFrames = false);
