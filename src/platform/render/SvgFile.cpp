@@ -129,15 +129,17 @@ void SvgFile::measureParts() {
     }
 }
 
-Bitmap SvgFile::paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height) const {
+Bitmap SvgFile::paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height, int firstRow,
+                      int rows) const {
+    if (rows < 0) rows = height;
     const Vec2 zoom = Vec2(width, height) / area;
     const Vec2 scale = zoom * viewScale_;
-    const Vec2 shift = -corner * zoom - viewOrigin_ * scale;
+    const Vec2 shift = -corner * zoom - viewOrigin_ * scale - Vec2(0, firstRow);
     const std::string document = fmt::format(
         R"svg(<svg width="{}" height="{}"><g transform="matrix({:f} 0 0 {:f} {:f} {:f})"><g{}>{}</g></g></svg>)svg",
-        width, height, scale.x, scale.y, shift.x, shift.y, rootAttributes_, markup);
+        width, rows, scale.x, scale.y, shift.x, shift.y, rootAttributes_, markup);
     std::optional<Bitmap> painted = Bitmap::fromSvg(document);
-    return painted ? std::move(*painted) : Bitmap::blank(width, height);
+    return painted ? std::move(*painted) : Bitmap::blank(width, rows);
 }
 
 }  // namespace oakhallow
