@@ -92,6 +92,7 @@ void UI_Nagroda::showCount(const std::string& count) {
 void UI_Nagroda::showIcon(Ref<Node> picture, Ref<Node> panel) {
     const Ref<Node> frame = instantiate(IkonkaTloPrefab, panel);
     ZesIkonka = helper().SpamujIkonke(frame->get<Ikonka>(), picture, frame, true);
+    ZesIkonka->hideFrame(node());
     ZesIkonka->showWhenSettled();
 }
 

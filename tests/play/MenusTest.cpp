@@ -17,6 +17,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/services/Device.h"
 #include "shared/MyFunction.h"
@@ -24,6 +25,7 @@
 #include "ui/CastlePicture.h"
 #include "ui/DolneButtony.h"
 #include "ui/EnemyPreview.h"
+#include "ui/Ikonka.h"
 #include "ui/LevelMap.h"
 #include "ui/Podstrony.h"
 #include "ui/Settings.h"
@@ -182,6 +184,34 @@ TEST_F(Menus, TheMapStaysInViewWhileItMovesOnToTheNextIsland) {
     }
     EXPECT_EQ(blank, 0) << "seconds without an island in view";
     EXPECT_EQ(playerData().Stage, 3);
+}
+
+TEST_F(Menus, NoIconOnTheMapShowsAnEmptyFrameAfterAWin) {
+    // A won level rebuilds the power-up row and the tiles over the next islands, whose pictures take two frames.
+    quit();
+    options.dataDir = scratchFolder("empty frames");
+    launch([](PlayerData& record) {
+        record.Stage = 5;
+        record.ConsumbleOnLevel[ItemsName::PowerUps1] = 2;
+        DataCr::instance->SaveInt("currentRewardsIndex", 14);
+    });
+    finishLevel(true);
+    skipCards();
+    const auto emptyFrames = [] {
+        int empty = 0;
+        for (const Ref<Ikonka>& icon : sceneRoot().getAllInChildren<Ikonka>()) {
+            const bool pictureShows = icon->KontenerNaGrfike && icon->KontenerNaGrfike->isActive();
+            const bool frameShows =
+                std::ranges::any_of(icon->node().getAllInChildren<Drawable>(),
+                                    [](const Ref<Drawable>& drawable) { return drawable->enabled(); });
+            if (frameShows && !pictureShows) ++empty;
+        }
+        return empty;
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_EQ(emptyFrames(), 0) << "frame " << frame;
+        wait(1.0f / 60);
+    }
 }
 
 TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
