@@ -10,7 +10,10 @@ struct PlayerData;
 
 /// A receipt for something the player has already won or paid for, and that only waits for an animation.
 ///
-///     Payout prize = Payouts::owe(*this, [item] { helper().BuyConsumble(item); });  // When the price is taken.
+///     // When the price is taken, in the same frame, so that one write holds both:
+///     Payout prize = Payouts::oweSaved(
+///         *this, [item](PlayerData& record) { MyFunction::enterConsumable(record, *item); },
+///         [item] { Actions::ConsumbleItemKupiony.raise(item); });
 ///     co_await seconds(flightTime);
 ///     prize.pay();  // At the normal moment.
 ///
