@@ -14,6 +14,7 @@
 #include "meta/PodstronaSklepu.h"
 #include "meta/StoreWidgets.h"
 #include "meta/UI_RewardBar.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
@@ -30,6 +31,7 @@
 #include "ui/Podstrony.h"
 #include "ui/Settings.h"
 #include "ui/UI_Level_Cell.h"
+#include "ui/UI_Window.h"
 
 namespace oakhallow {
 namespace {
@@ -410,6 +412,23 @@ TEST_F(Menus, PausingDrawsLessOftenOnlyWhileTheCardStays) {
         wait(1.5f);
         EXPECT_EQ(Time::targetFrameRate(), 60);
     }
+}
+
+TEST_F(Menus, AWindowFadesAsItClosesAndTakesNoTouchMeanwhile) {
+    startLevel(2);
+    press("pause");
+    wait(0.5f);
+    const Ref<UI_Window> card = sceneRoot().getInChildren<UI_Window>();
+    ASSERT_TRUE(card);
+    const Ref<FadeGroup> whole = card->TargetToSkale->get<FadeGroup>();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->alpha, 1);
+    press("resume");
+    EXPECT_FALSE(canPress("quit"));
+    wait(0.05f);
+    EXPECT_LT(whole->alpha, 1);
+    wait(0.5f);
+    EXPECT_FALSE(card);
 }
 
 TEST_F(Menus, SettingsAndLanguageAreKeptAcrossARestart) {
