@@ -51,23 +51,32 @@ void repeatEdges(Bitmap& frame) {
     std::memcpy(frame.pixel(0, frame.height - 1), frame.pixel(0, frame.height - 2), rowBytes);
 }
 
+constexpr int bandPixels = 1 << 17;
+
+/// Where a picture at this density is painted in bands, the rows of each band.
+std::optional<int> bandRows(Picture& picture, glm::ivec2 texels) {
+    if (!picture.scalable() || texels.x * texels.y <= bandPixels) return std::nullopt;
+    return std::max(1, bandPixels / texels.x);
+}
+
+glm::ivec2 texelsOf(Picture& picture, float density) {
+    return glm::ivec2(glm::max(glm::round(picture.shape().size * density), Vec2{1, 1}));
+}
+
 /// The premultiplied picture inside its frame. A large one is painted a band at a time, so that it is not in memory
 /// several times over. What does not fit `limit` is cut off.
 Bitmap paintFramed(Picture& picture, float density, glm::ivec2 pageSize) {
-    constexpr int bandPixels = 1 << 17;
-    const glm::ivec2 texels(glm::max(glm::round(picture.shape().size * density), Vec2{1, 1}));
-    const bool inBands = picture.scalable() && texels.x * texels.y > bandPixels;
-    Bitmap first = inBands ? Bitmap{} : picture.paint(texels.x, texels.y);
-    const glm::ivec2 inside = glm::min(inBands ? texels : glm::ivec2(first.width, first.height), pageSize - 2);
+    const glm::ivec2 texels = texelsOf(picture, density);
+    const std::optional<int> rows = bandRows(picture, texels);
+    Bitmap whole = rows ? Bitmap{} : picture.paint(texels.x, texels.y);
+    const glm::ivec2 inside = glm::min(rows ? texels : glm::ivec2(whole.width, whole.height), pageSize - 2);
     Bitmap frame = Bitmap::blank(inside.x + 2, inside.y + 2);
-    if (inBands) {
-        const int bandRows = std::max(1, bandPixels / texels.x);
-        for (int top = 0; top < inside.y; top += bandRows) {
-            copyPremultiplied(picture.paintRows(texels.x, texels.y, top, std::min(bandRows, inside.y - top)), frame,
-                              top);
+    if (rows) {
+        for (int top = 0; top < inside.y; top += *rows) {
+            copyPremultiplied(picture.paintRows(texels.x, texels.y, top, std::min(*rows, inside.y - top)), frame, top);
         }
     } else {
-        copyPremultiplied(first, frame, 0);
+        copyPremultiplied(whole, frame, 0);
     }
     repeatEdges(frame);
     return frame;
@@ -75,14 +84,13 @@ Bitmap paintFramed(Picture& picture, float density, glm::ivec2 pageSize) {
 
 }  // namespace
 
-/// Threads that paint rasters, oldest request first.
+/// Threads that paint rasters, oldest request first. The bands of a large raster are painted side by side.
 class Atlas::Painters {
 public:
     struct Work {
         std::shared_ptr<Picture> picture;
         float density = 1;
         int generation = 0;
-        long size = 0;  ///< In pixels. Big rasters are painted one at a time, as each is in memory twice over.
         Bitmap pixels;  ///< Once painted.
     };
 
@@ -102,12 +110,27 @@ public:
     Painters(const Painters&) = delete;
     Painters& operator=(const Painters&) = delete;
 
+    /// Call it on the thread that owns the picture: it may be measured first.
     void add(Work work) {
+        auto painting = std::make_shared<Painting>();
+        const glm::ivec2 texels = texelsOf(*work.picture, work.density);
+        const std::optional<int> rows = bandRows(*work.picture, texels);
+        painting->work = std::move(work);
+        painting->texels = texels;
         {
             const std::scoped_lock lock(mutex_);
-            waiting_.push_back(std::move(work));
+            if (rows) {
+                const glm::ivec2 inside = glm::min(texels, pageSize_ - 2);
+                painting->frame = Bitmap::blank(inside.x + 2, inside.y + 2);
+                for (int top = 0; top < inside.y; top += *rows) {
+                    waiting_.push_back({painting, top, std::min(*rows, inside.y - top), true});
+                    ++painting->bandsLeft;
+                }
+            } else {
+                waiting_.push_back({painting, 0, texels.y, false});
+            }
         }
-        wanted_.notify_one();
+        wanted_.notify_all();
     }
 
     std::vector<Work> takeFinished() {
@@ -121,27 +144,54 @@ public:
     }
 
 private:
+    struct Painting {
+        Work work;
+        glm::ivec2 texels{};
+        Bitmap frame;  ///< Of one in bands, which each fill their rows.
+        int bandsLeft = 0;
+    };
+
+    struct Task {
+        std::shared_ptr<Painting> painting;
+        int top = 0;
+        int rows = 0;
+        bool band = false;
+        long pixels() const { return static_cast<long>(painting->texels.x) * rows; }
+    };
+
     void run() {
-        constexpr long mostPixelsAtOnce = 1 << 18;
+        constexpr long mostPixelsAtOnce = 1 << 18;  // What is in memory twice over while it is painted.
         std::unique_lock lock(mutex_);
         while (true) {
             wanted_.wait(lock, [this] {
-                return stopping_ ||
-                       (!waiting_.empty() && (busy_ == 0 || pixelsInHand_ + waiting_.front().size <= mostPixelsAtOnce));
+                return stopping_ || (!waiting_.empty() &&
+                                     (busy_ == 0 || pixelsInHand_ + waiting_.front().pixels() <= mostPixelsAtOnce));
             });
             if (stopping_) return;
-            Work work = std::move(waiting_.front());
+            const Task task = std::move(waiting_.front());
             waiting_.pop_front();
-            const long pixels = work.size;
             ++busy_;
-            pixelsInHand_ += pixels;
+            pixelsInHand_ += task.pixels();
             lock.unlock();
-            work.pixels = paintFramed(*work.picture, work.density, pageSize_);
+            Painting& painting = *task.painting;
+            Picture& picture = *painting.work.picture;
+            if (!task.band) {
+                painting.work.pixels = paintFramed(picture, painting.work.density, pageSize_);
+            } else {  // Each band has rows of its own.
+                copyPremultiplied(picture.paintRows(painting.texels.x, painting.texels.y, task.top, task.rows),
+                                  painting.frame, task.top);
+            }
             lock.lock();
             --busy_;
-            pixelsInHand_ -= pixels;
+            pixelsInHand_ -= task.pixels();
             wanted_.notify_all();
-            finished_.push_back(std::move(work));
+            if (!task.band || --painting.bandsLeft == 0) {
+                if (task.band) {
+                    repeatEdges(painting.frame);
+                    painting.work.pixels = std::move(painting.frame);
+                }
+                finished_.push_back(std::move(painting.work));
+            }
             if (waiting_.empty() && busy_ == 0) finishedAll_.notify_all();
         }
     }
@@ -150,7 +200,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wanted_;
     std::condition_variable finishedAll_;
-    std::deque<Work> waiting_;
+    std::deque<Task> waiting_;
     std::vector<Work> finished_;
     int busy_ = 0;
     long pixelsInHand_ = 0;
@@ -238,11 +288,7 @@ AtlasRegion Atlas::use(const AtlasRegion& region) {
 void Atlas::paint(Picture& picture, float density) {
     if (picture.paintingGeneration_ == generation_) return;  // The next raster is asked for once that one is in.
     picture.paintingGeneration_ = generation_;
-    const Vec2 size = picture.shape().size * density;
-    painters_->add({.picture = picture.shared_from_this(),
-                    .density = density,
-                    .generation = generation_,
-                    .size = static_cast<long>(size.x * size.y)});
+    painters_->add({.picture = picture.shared_from_this(), .density = density, .generation = generation_});
 }
 
 void Atlas::collect() {

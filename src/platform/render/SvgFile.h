@@ -36,10 +36,11 @@ struct SvgFile {
     Bitmap paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height, int firstRow = 0,
                  int rows = -1) const;
 
-    /// Starts working out each part's `extent`. The file must stay where it is until they are known.
+    /// Starts working out each part's `extent`. The file must stay where it is for as long as the program runs.
     void measureParts();
 
 private:
+    Rect measure(const Part& part) const;
     void findParts();
 
     Vec2 viewOrigin_{};

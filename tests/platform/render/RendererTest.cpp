@@ -225,7 +225,7 @@ TEST(AtlasPacking, ARasterThatGoesUnusedGivesWayAndSoDoesAPage) {
 }
 
 TEST(AtlasPacking, PaintersWorkOffTheFrameWhileAnotherRasterStandsIn) {
-    Atlas atlas({256, 256}, 2);
+    Atlas atlas({2048, 2048}, 2);
     Picture& picture = sprite(partsFile()).picture();
     EXPECT_FALSE(atlas.region(picture, 0.5f));
     EXPECT_TRUE(atlas.takeShortfall().lacked);
@@ -239,6 +239,20 @@ TEST(AtlasPacking, PaintersWorkOffTheFrameWhileAnotherRasterStandsIn) {
     EXPECT_GT(atlas.region(picture, 1)->density, 0.9f);
     EXPECT_FALSE(atlas.takeShortfall().stoodIn);
     EXPECT_EQ(atlas.takeUploads().size(), 2u);
+
+    // A large one is painted in bands, side by side, into the same pixels as on a single thread.
+    Picture& large = sprite("characters/guide").picture();
+    Atlas alone({2048, 2048});
+    alone.region(large, 3);
+    atlas.waitForPaintings();
+    EXPECT_FALSE(atlas.region(large, 3));
+    atlas.waitForPaintings();
+    EXPECT_EQ(atlas.region(large, 3)->density, 3);
+    const std::vector<Atlas::Upload> painted = atlas.takeUploads();
+    const std::vector<Atlas::Upload> expected = alone.takeUploads();
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_GT(painted[0].pixels.height, 1000);
+    EXPECT_EQ(painted[0].pixels.rgba, expected[0].pixels.rgba);
 }
 
 }  // namespace
