@@ -5,7 +5,7 @@ find_package(date REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 glesv2 openal vorbisfile libcurl)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 harfbuzz glesv2 openal vorbisfile libcurl)
 
 # Only the platform layer's sources see these.
 add_library(platform_libraries INTERFACE)

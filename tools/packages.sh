@@ -2,7 +2,7 @@
 
 build_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-image-dev libfreetype-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libfreetype-dev libharfbuzz-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libbox2d-dev libopenal-dev libvorbis-dev libglm-dev nlohmann-json3-dev libcurl4-openssl-dev
     libhowardhinnant-date-dev libspdlog-dev libfmt-dev libcli11-dev
     fonts-vollkorn fonts-lato tzdata ca-certificates

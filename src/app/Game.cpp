@@ -21,22 +21,25 @@ namespace {
 Services::Setup serviceSetup(const Options& options, Game::Pace pace) {
     Services::Setup setup{.cloudFolder = options.cloudDir,
                           .timeOrigins = buildSettings().timeOrigins,
-                          .lockstep = pace == Game::Pace::Virtual};
+                          .lockstep = pace == Game::Pace::Virtual,
+                          .answers = options.standIns};
     if (!options.timeOrigin.empty() || pace == Game::Pace::Virtual) {
         setup.timeOrigins.fill(options.timeOrigin.substr(0, options.timeOrigin.find_last_not_of('/') + 1));
     }
     return setup;
 }
 
-/// Left to itself, glibc soon keeps the big blocks that it gets back: 10 MB of decoded music and painted art.
-void returnBigBlocksWhenFreed() {
+}  // namespace
+
+void tuneAllocator() {
 #ifdef __GLIBC__
+    // Left to itself, glibc soon keeps the big blocks that it gets back, such as painted art.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);  // Less would give away, and fetch again, what every frame needs.
+    // Each thread that paints art would otherwise keep a heap of its own, of a few megabytes, for good.
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
-
-}  // namespace
 
 Game::Game(const Options& options, Pace pace) {
     setDataFolder(options.dataDir.empty() ? preferenceFolder() : options.dataDir);
@@ -47,7 +50,7 @@ Game::Game(const Options& options, Pace pace) {
 
     static std::once_flag installed;
     std::call_once(installed, [] {
-        returnBigBlocksWhenFreed();
+        tuneAllocator();
         Input::install();
         Canvas::install();
         registerScenes();

@@ -8,6 +8,10 @@ namespace oakhallow {
 
 class Services;
 
+/// Sets up the memory allocator for the game's way of using it. It works best before a second thread starts; a `Game`
+/// calls it too.
+void tuneAllocator();
+
 /// One run of the game, from the boot scene to the last save. The window and the driver both run this.
 class Game {
 public:

@@ -1,17 +1,21 @@
 #include "app/Options.h"
 
 #include <iostream>
+#include <map>
 #include <regex>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "platform/core/Clock.h"
+#include "platform/storage/Files.h"
 
 namespace oakhallow {
 namespace {
 
 constexpr int smallestSide = 200;
 constexpr int largestSide = 8192;
+constexpr const char* standInUsage = "[--consent ANSWER] [--videos ANSWER] [--store ANSWER] [--offline]";
 
 void readSize(const std::string& text, Options& options) {
     std::smatch sides;
@@ -24,8 +28,49 @@ void readSize(const std::string& text, Options& options) {
     throw CLI::ValidationError("--size", "expected WxH with sides of 200 to 8192 pixels, such as 1280x720");
 }
 
+template <class Answer>
+void addAnswer(CLI::App& app, const std::string& name, Answer& answer, std::map<std::string, Answer> answers,
+               const std::string& description) {
+    std::string names;
+    for (const auto& entry : answers) names += (names.empty() ? "" : ", ") + entry.first;
+    app.add_option_function<std::string>(
+           name,
+           [=, &answer](const std::string& text) {
+               const auto found = answers.find(text);
+               if (found == answers.end()) throw CLI::ValidationError(name, "expected one of " + names);
+               answer = found->second;
+           },
+           description + ": " + names)
+        ->option_text("ANSWER");
+}
+
+void addStandInOptions(CLI::App& app, StandInAnswers& answers) {
+    using Consent = StandInAnswers::Consent;
+    using Store = StandInAnswers::Store;
+    using Videos = StandInAnswers::Videos;
+    addAnswer(app, "--consent", answers.consent,
+              {{"not-required", Consent::NotRequired},
+               {"given", Consent::Given},
+               {"refused", Consent::Refused},
+               {"update-fails", Consent::UpdateFails},
+               {"form-fails", Consent::FormFails}},
+              "The privacy consent");
+    addAnswer(app, "--videos", answers.videos,
+              {{"rewarded", Videos::Rewarded}, {"unfinished", Videos::Unfinished}, {"no-fill", Videos::NoFill}},
+              "Rewarded videos");
+    addAnswer(app, "--store", answers.store,
+              {{"works", Store::Works},
+               {"unavailable", Store::Unavailable},
+               {"declined", Store::Declined},
+               {"pending", Store::Pending}},
+              "Purchases");
+    app.add_flag_function(
+        "--offline", [&answers](std::int64_t) { answers.online = false; }, "No internet: no web time, no cloud upload");
+}
+
 void addCommonOptions(CLI::App& app, Options& options) {
-    app.add_option("--data-dir", options.dataDir, "Folder for the save file, castle pictures and the log");
+    app.add_option("--data-dir", options.dataDir, "Folder for the save file, castle pictures and the log")
+        ->check([](const std::string& folder) { return whyFolderIsUnusable(folder).value_or(""); });
     app.add_option_function<std::string>(
         "--size", [&options](const std::string& text) { readSize(text, options); }, "Screen size, as WxH");
     app.add_option("--cloud-dir", options.cloudDir, "Folder that stands in for the cloud save");
@@ -33,6 +78,7 @@ void addCommonOptions(CLI::App& app, Options& options) {
         ->check([](const std::string& url) {
             return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http(s) address";
         });
+    addStandInOptions(app, options.standIns);
 }
 
 template <class Parsed>
@@ -56,9 +102,10 @@ std::variant<WindowOptions, ExitCode> parseWindowOptions(int argc, const char* c
     CLI::App app("Oakhallow: build a castle and defend it.", "oakhallow");
     addCommonOptions(app, options);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    return parse(app, options,
-                 "oakhallow [--data-dir DIR] [--size WxH] [--fullscreen] [--cloud-dir DIR] [--time-origin URL]", argc,
-                 argv);
+    const std::string usage =
+        fmt::format("oakhallow [--data-dir DIR] [--size WxH] [--fullscreen] [--cloud-dir DIR] [--time-origin URL] {}",
+                    standInUsage);
+    return parse(app, options, usage.c_str(), argc, argv);
 }
 
 std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* const* argv) {
@@ -71,10 +118,11 @@ std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* con
         return parseIsoTime(text) ? "" : "expected a time such as 2026-03-05T10:00:00.4";
     });
     app.add_flag("--sandbox", options.sandbox, "Start the developers' sandbox");
-    return parse(app, options,
-                 "oakhallow-drive --data-dir DIR [--size WxH] [--seed N] [--clock TIME] [--cloud-dir DIR] "
-                 "[--time-origin URL] [--sandbox]",
-                 argc, argv);
+    const std::string usage = fmt::format(
+        "oakhallow-drive --data-dir DIR [--size WxH] [--seed N] [--clock TIME] [--cloud-dir DIR] [--time-origin URL] "
+        "[--sandbox] {}",
+        standInUsage);
+    return parse(app, options, usage.c_str(), argc, argv);
 }
 
 }  // namespace oakhallow

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/services/StandIns.h"
+
 namespace oakhallow {
 
 /// What the game and the driver are both told.
@@ -13,6 +15,7 @@ struct Options {
     int height = 720;
     std::string cloudDir;    ///< Empty when the player is not signed in.
     std::string timeOrigin;  ///< Replaces the origins of all time services.
+    StandInAnswers standIns;
 };
 
 struct WindowOptions : Options {

@@ -47,10 +47,12 @@ void runWindow(Game& game, Display& display) {
         } while (nextFrame <= now && !quitRequested());
 
         if (!events.minimised && framesSinceDrawn >= Time::framesPerSecond / Time::targetFrameRate()) {
-            Renderer::present();
-            framesSinceDrawn = 0;
-            if (std::exchange(sceneShown, activeSceneIndex()) != activeSceneIndex()) {
-                logInfo("Scene {} is on screen", sceneShown);
+            // A frame held back for its art is tried again after the next frame.
+            if (Renderer::present()) {
+                framesSinceDrawn = 0;
+                if (std::exchange(sceneShown, activeSceneIndex()) != activeSceneIndex()) {
+                    logInfo("Scene {} is on screen", sceneShown);
+                }
             }
         }
         std::this_thread::sleep_until(nextFrame);
@@ -59,6 +61,7 @@ void runWindow(Game& game, Display& display) {
 
 int play(const WindowOptions& options) {
     try {
+        tuneAllocator();
         setScreenSize(options.width, options.height);
         Display& display = Renderer::openWindow("Oakhallow", options.fullscreen);
         Random::setRunSeed(std::random_device{}());

@@ -24,7 +24,7 @@ void release(AudioSource& source) {
 void AudioManager::LoadAddressable_MusicAndPlay(const std::string& track, bool Loop) {
     musicFade_.kill();
     MusicSource->loop = Loop;
-    playClip(*MusicSource, track.empty() ? AudioClip() : AudioClip::loadInBackground(track));
+    playClip(*MusicSource, track.empty() ? AudioClip() : AudioClip::stream(track));
     musicFade_ = tweenField(MusicSource, &AudioSource::volume, musicVolume, fadeSeconds);
 }
 
@@ -73,7 +73,7 @@ void AudioManager::LoadMusicAction(const std::string& Sciezka) {
 
 Routine AudioManager::switchMusic(std::string path, JakiSnapShoot to) {
     const bool action = to == JakiSnapShoot::MusicAction;
-    playClip(*(action ? MusicActionSource : MusicSource), AudioClip::loadInBackground(path));
+    playClip(*(action ? MusicActionSource : MusicSource), AudioClip::stream(path));
     (action ? SnapMusicActionOn : SnapMusicOn).transitionTo(fadeSeconds);
     JakiSnap = to;
     co_await realSeconds(fadeSeconds);
@@ -121,7 +121,7 @@ void AudioManager::PlayJingleSound(const std::string& sciezk, float Mnoznik) { s
 
 Routine AudioManager::JingleE(std::string path, float lengthFactor) {
     SnapJingle.transitionTo(0.5f);
-    playClip(*JingleSource, AudioClip::loadInBackground(path));
+    playClip(*JingleSource, AudioClip::stream(path));
     co_await seconds(JingleSource->clip.length() * lengthFactor);
     SnapNomral.transitionTo(0.5f);
 }
@@ -133,7 +133,7 @@ void AudioManager::PlayJingleNaKoniecWalki30() { start(endOfFightJingle("Muzyka/
 Routine AudioManager::endOfFightJingle(std::string path, float duckTime, float delay) {
     SnapJingle.transitionTo(duckTime);
     JakiSnap = JakiSnapShoot::Jingle;
-    const AudioClip jingle = AudioClip::loadInBackground(path);
+    const AudioClip jingle = AudioClip::stream(path);
     co_await realSeconds(delay);
     playClip(*JingleSource, jingle);
 }

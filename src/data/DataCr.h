@@ -11,6 +11,10 @@ namespace oakhallow {
 
 /// Owns the live player record, its save file and its cloud copy. It is the first component of the game scene, since
 /// all the others read the record. The key operations change memory only; SaveZmienne() writes the file.
+///
+/// The file holds the live record together with all that `Payouts` owes the player, so that whatever ends the game,
+/// nothing it has shown as bought or won is lost. Write it with saveThisFrame(), which writes once at the end of the
+/// frame, after everything that a touch or a moment of play has changed together.
 class DataCr : public Component {
 public:
     static inline Ref<DataCr> instance;
@@ -38,8 +42,13 @@ public:
     std::string LoadString(const std::string& key) const;
     DateTime LoadDataTime(const std::string& key) const;
 
-    /// Counts a save, writes the file and may start an upload. False (and logged) when the old file had to stay.
+    /// Counts a save, writes the file at once and may start an upload. False (and logged) when the old file had to
+    /// stay. Only for the moments that cannot wait for the frame's end: quitting, or confirming a purchase.
     bool SaveZmienne();
+    /// Writes the file once at the end of this frame, however often it is asked.
+    void saveThisFrame();
+    /// Whether the last save had to leave the old file.
+    bool lastSaveFailed() const { return lastSaveFailed_; }
     /// Reads the file. Without a usable one a new game starts; an unusable one is moved aside first.
     void LoadZmienne();
     /// Makes the cloud copy the save file and restarts the game with it.
@@ -67,14 +76,19 @@ public:
 
 private:
     void onCreate() override;
+    void onDestroy() override;
     std::string savePath() const;
     bool writeFile(const PlayerData& record);
     /// Starts an upload after a save, when one is due.
     void uploadIfDue();
+    /// Logs that the cloud copy stays as it is until a later read succeeds.
+    void keepUnreadableCloudCopy(const char* why);
 
+    bool lastSaveFailed_ = false;
     bool unusableFileInTheWay_ = false;  ///< It could not be moved aside yet, and must not be written over.
-    // Either holds uploads back, so that none replaces a newer copy that the player has not turned down.
+    // Each holds uploads back, so that none replaces a copy that is unknown, or newer and not turned down.
     bool cloudCopyUnread_ = true;
+    bool cloudCopyUnreadable_ = false;  ///< The last read failed; it is tried again before the next upload.
     bool cloudChoicePending_ = false;
 };
 

@@ -30,6 +30,7 @@ Routine DataCr::WysylamDaneWChmure() {
     logInfo("WysylamDaneWChmure {}", InstDataKlas.Kroki);
     WysylamDane = true;
     co_await seconds(1);
+    if (cloudCopyUnreadable_) LoadDataFromCloud();
     while (cloudCopyUnread_ || cloudChoicePending_) co_await nextFrame();
     SendDataToCloud();
     co_await seconds(secondsBetweenUploads);
@@ -38,9 +39,11 @@ Routine DataCr::WysylamDaneWChmure() {
 
 void DataCr::SendDataToCloud() {
     if (!services().games().isReachable()) return;
+    if (cloudCopyUnread_ || cloudChoicePending_) return logInfo("The cloud copy is kept until it has been read");
+    if (cloudCopyUnreadable_) return logWarning("The cloud copy is kept, as it could not be read");
     MyGooglePlayServices& cloud = *MyGooglePlayServices::instance;
     if (!cloud.isSignedIn()) return logInfo("Nie jestes zalogowany do google play");
-    cloud.saveSnapshot(snapshotName, true, toJson(InstDataKlas), "The description of the data",
+    cloud.saveSnapshot(snapshotName, true, toJson(PlayerDataHolder), "The description of the data",
                        ConflictPolicy::UseMostRecentlySaved, 0, -1);
     logInfo("Wyslane {}", PlayerDataHolder.Kroki);
 }
@@ -76,13 +79,24 @@ void DataCr::loadSnapshotSucceededEvent(const std::string& snapshot) {
     cloudCopyUnread_ = false;
     // Parsed aside: a copy that is on offer stays so when a later answer is rubbish.
     std::optional<PlayerData> parsed = snapshot.empty() ? std::nullopt : playerDataFromJson(snapshot);
+    cloudCopyUnreadable_ = false;
+    if (!parsed && !snapshot.empty()) return keepUnreadableCloudCopy("it is not a player record");
     if (!parsed) return;
     Clouddata = std::move(parsed);
     logInfo("Tu12LocalKroki{}      |CloudKroki{}", InstDataKlas.Kroki, Clouddata->Kroki);
     if (InstDataKlas.Kroki < Clouddata->Kroki) ZapytakCzyNadpisac();
 }
 
-void DataCr::loadSnapshotFailedEvent() { cloudCopyUnread_ = false; }
+void DataCr::loadSnapshotFailedEvent() { keepUnreadableCloudCopy("the service did not hand it over"); }
+
+void DataCr::keepUnreadableCloudCopy(const char* why) {
+    cloudCopyUnread_ = false;
+    cloudCopyUnreadable_ = true;
+    logWarning(
+        "The cloud copy could not be read, as {}. It is kept as it is, the game is saved on this device, and "
+        "the cloud is read again before the next upload",
+        why);
+}
 
 void DataCr::ZapytakCzyNadpisac() {
     logInfo("ZapytakCzyNadpisac");

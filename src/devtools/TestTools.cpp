@@ -70,7 +70,8 @@ void ExportPreview::ExportSelectedPreviews() {
     const int height = screen.x / std::max(OIlePodzielicZmnieszycObraz, 1);
     logInfo("width: {} height: {}", width, height);
 
-    const std::string png = fileExists(exportDirectory) ? renderToPng(*Kamera, width, height) : "";
+    // The folder is made on the first export, as it is for the castle pictures.
+    const std::string png = renderToPng(*Kamera, width, height);
     if (png.empty() || !writeFileAtomically(exportDirectory + "/_preview.png", png)) {
         return logError("The preview could not be exported to {}", exportDirectory);
     }

@@ -1,5 +1,7 @@
 #include "enemies/SpamerWrogow.h"
 
+#include <array>
+
 #include "audio/AudioManager.h"
 #include "castle/World.h"
 #include "data/DataCr.h"
@@ -15,6 +17,18 @@ namespace {
 constexpr float siteClearance = 2;  // Enemies never enter nearer to the site than this.
 constexpr float secondsBetweenGroups = 3;
 constexpr int largestOneSidedGroup = 50;
+constexpr float flightLane = 0.9f;     // Height between two flyers' lanes.
+constexpr float flightStagger = 1.2f;  // The most that a flyer enters further out than its spawn point.
+constexpr float flightJitter = 0.25f;  // Keeps the lanes from looking ruled.
+
+/// Where the `unit`-th flyer of a group enters, seen from its spawn point: taking lanes in turn above and below the
+/// middle, each a little further out or nearer, so that a group flies as a flock and not in one line.
+Vec2 flightOffset(int unit, int side) {
+    static constexpr std::array lanes{0.0f, 1.0f, -1.0f, 0.5f, -1.5f, 1.5f, -0.5f};
+    const float height = lanes.at(static_cast<std::size_t>(unit) % lanes.size()) * flightLane;
+    const float outwards = Random::range(0.0f, flightStagger) * (side == 0 ? -1.0f : 1.0f);
+    return {outwards, height + Random::range(-flightJitter, flightJitter)};
+}
 
 bool playing() { return GameMenager::instance->MyGameStateT == GameState::Game; }
 
@@ -123,17 +137,18 @@ Routine SpamerWrogow::StartSpamingFale(int number) {
         for (int unit = 0; unit < groups[i].Ile; ++unit) {
             if (unit > 0) co_await seconds(kind.PrzerwaMiedzySpamowaniem);
             if (!playing()) co_return;
-            spawnUnit(kind, groups[i].Ile, side);
+            spawnUnit(kind, groups[i].Ile, side, unit);
         }
         --IleWrogowDoZespPozsotalo;
     }
     KoniecSpamowaniaFali = waves.empty() && IleWrogowDoZespPozsotalo == 0;
 }
 
-void SpamerWrogow::spawnUnit(const EnemyDetails& kind, int groupSize, int side) {
+void SpamerWrogow::spawnUnit(const EnemyDetails& kind, int groupSize, int side, int unit) {
     const auto spawnAt = [&](Ref<Node> point) { SpamujWroga(kind.Prefab, point->position().x, point->position().y); };
     if (kind.Rodzaj == EnemyDetails::EnemyType::Latajacy) {
-        spawnAt(SpamPozSrodekLAndR[side]);
+        const Vec2 at = SpamPozSrodekLAndR[side]->position() + flightOffset(unit, side);
+        SpamujWroga(kind.Prefab, at.x, at.y);
     } else if (groupSize > largestOneSidedGroup) {
         for (Ref<Node> point : SpamPozLAndR) spawnAt(point);
     } else {

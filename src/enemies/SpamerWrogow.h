@@ -44,7 +44,7 @@ private:
     Routine SpamowanieFallWroga();
     /// Spawns the groups of the wave with this number, counted from 1.
     Routine StartSpamingFale(int number);
-    void spawnUnit(const EnemyDetails& kind, int groupSize, int side);
+    void spawnUnit(const EnemyDetails& kind, int groupSize, int side, int unit);
 
     RoutineHandle SpamowanieFallWrogaE;
     std::vector<RoutineHandle> StartSpamingFaleE;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float loweredMapHeight = -300;
 constexpr float loweredStripHeight = -140;
-constexpr float offScreen = 3000;
 constexpr float slideSeconds = 0.5f;
 constexpr float secondsPerGift = 0.3f;
 constexpr int lastStageBeforeRating = 8;
@@ -38,7 +37,7 @@ void askForRatingOnce() {
     if (playerData().Stage <= lastStageBeforeRating || DataCr::instance->LoadBool("RateApp")) return;
     GameMenager::instance->ZespOknoRateApp();
     DataCr::instance->SaveBool("RateApp", true);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 }
 
 }  // namespace
@@ -121,15 +120,15 @@ Routine StronaGlowna::moveToNextIsland() {
     askForRatingOnce();
     Actions::OdblkowanyLewel.raise(stage);
     UI_MyScrollerMap::instancja->MoveRight();
-    tweenAnchoredX(KontNaMapke, -offScreen, slideSeconds).ease(Ease::InQuad);
+    tweenAnchoredX(KontNaMapke, -mapSlide, slideSeconds).ease(Ease::InQuad);
     co_await seconds(slideSeconds);
 
     Actions::OnLevelChange.raise(stage);
     GameMenager::instance->LewelZdobyty = false;
     GenerujZestawStartowy(stage);
     killTweens(KontNaMapke);
-    KontNaMapke->setAnchoredX(offScreen);
-    tweenAnchoredX(KontNaMapke, 0, slideSeconds).ease(Ease::InQuad);
+    KontNaMapke->setAnchoredX(mapSlide);
+    tweenAnchoredX(KontNaMapke, 0, slideSeconds).ease(Ease::OutQuad);
     co_await seconds(slideSeconds);
 
     logInfo("WyspaZdobytaZgarnijNagrody");
@@ -142,11 +141,11 @@ Routine StronaGlowna::moveToNextIsland() {
     tweenAnchoredY(stripRect(), 0, slideSeconds).ease(Ease::InOutQuad);
     letMapBeDragged(true);
     previewEnemies();
+    showControls(true);  // The map settles meanwhile, but the page takes a tap as soon as the map does.
     co_await seconds(slideSeconds);
 
     WinBooking::instance->payStageAndItems();
     booking_ = false;
-    showControls(true);
 }
 
 Routine StronaGlowna::offerNextWorld() {

@@ -19,6 +19,7 @@ public:
 
     Ref<MojeZasobyNaStart> mojeZasobyNaStart;  ///< The strip of the level's starting blocks.
     Ref<UiRect> KontNaMapke;                   ///< Slides out and in when the level advances.
+    float mapSlide = 265;  ///< How far it slides each way: so little that islands stay in view throughout.
     Ref<MyButtonText> BtnStart;
     std::vector<Ref<Node>> DoWylaczeniaGdyLewelNabijany;  ///< Hidden while a win is booked.
     Ref<UiRect> ScrollView;                               ///< The map; lowered while a win is booked.

@@ -5,6 +5,7 @@
 #include "flow/GameMenager.h"
 #include "flow/WinBooking.h"
 #include "meta/UI_Nagroda.h"
+#include "meta/UI_RewardBar.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/Localisation.h"
@@ -24,11 +25,13 @@ constexpr int daysInWeek = 7;
 
 int claimedDays() { return std::max(DataCr::instance->LoadInt(indexKey), 0); }
 
-/// Whether the menu is up with nothing going on that the calendar would cut short.
+/// Whether the menu is up with nothing going on that the calendar would cut short, or that would cut it short: a
+/// reward bar that slides out opens its chest over the page.
 bool menuIsIdle() {
     const Ref<GameMenager> game = GameMenager::instance;
     return game && game->MyGameStateT == GameState::Menu && !game->StronaZeSkrzynia && !game->LewelZdobyty &&
-           !(WinBooking::instance && WinBooking::instance->stageOwed());
+           !(WinBooking::instance && WinBooking::instance->stageOwed()) &&
+           !(game->RewardBarZesp && game->RewardBarZesp->leaving());
 }
 
 void setAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
@@ -47,10 +50,18 @@ void UI_DailyRewardsSpamer::SprawdzCzyMinalDzien(DateTime now) {
     DataCr& data = *DataCr::instance;
     if (!playerData().DateTimeDict.contains(lastClaimKey)) {
         data.SaveDateTime(lastClaimKey, now);
-        data.SaveZmienne();
+        data.saveThisFrame();
         return;
     }
-    const DateTime last = data.LoadDataTime(lastClaimKey);
+    DateTime last = data.LoadDataTime(lastClaimKey);
+    if (last > now) {
+        // A clock that ran ahead once must not hold the calendar back for longer than its wait.
+        logWarning("The last daily reward was claimed at {}, which is still to come; it counts from {}",
+                   formatDateTime(last), formatDateTime(now));
+        last = now;
+        data.SaveDateTime(lastClaimKey, now);
+        data.saveThisFrame();
+    }
     logInfo("lastLoginDate: {} AktualnyCzasZSerwera: {} currentRewardsIndex: {} lastLoginDate.AddMinutes(1): {}",
             formatDateTime(last), formatDateTime(now), claimedDays(), formatDateTime(last + std::chrono::minutes{1}));
     if (last + betweenClaims < now && claimedDays() < Panel_DailyRewards::days) {
@@ -175,7 +186,7 @@ void Panel_DailyRewards::ZapiszDate() {
 void Panel_DailyRewards::ZapiszAktualnyCzasJakoOstatniLogin(DateTime now) {
     logInfo("Zapisuje date jako ostatni login{}", formatDateTime(now));
     DataCr::instance->SaveDateTime(lastClaimKey, now);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 }
 
 }  // namespace oakhallow

@@ -1,5 +1,7 @@
 #include "ui/CastlePicture.h"
 
+#include <future>
+
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/UiRect.h"
@@ -18,9 +20,18 @@ constexpr std::size_t maxFileSize = 32 << 20;
 
 std::string picturePath(int level) { return dataPath(fmt::format("/PNG/Zamek_{}.png", level)); }
 
+/// The picture being encoded and written, off the frame.
+std::future<void> writing;
+
 }  // namespace
 
 void ZrobScreenZamku::onCreate() { instance = this; }
+
+void ZrobScreenZamku::onDestroy() { finishWriting(); }
+
+void ZrobScreenZamku::finishWriting() {
+    if (writing.valid()) writing.get();
+}
 
 void ZrobScreenZamku::ZapiszScreen(int KtoryLewel) {
     const glm::ivec2 screen{screenSize()};
@@ -29,14 +40,22 @@ void ZrobScreenZamku::ZapiszScreen(int KtoryLewel) {
 
     const auto mask = std::exchange(Kamera->cullingMask, pictureLayers);
     const auto background = std::exchange(Kamera->background, Color::clear());
-    const std::string png = renderToPng(*Kamera, size.x, size.y);
+    std::optional<Bitmap> picture;
+    try {
+        picture = Renderer::picture(*Kamera, size.x, size.y);
+    } catch (const DisplayError& error) {
+        logError("No picture was taken. {}", error.what());
+    }
     Kamera->cullingMask = mask;
     Kamera->background = background;
 
-    if (png.empty() || !writeFileAtomically(picturePath(KtoryLewel), png)) {
-        logError("The picture of castle {} could not be kept", KtoryLewel);
-        return;
-    }
+    finishWriting();
+    writing =
+        std::async(std::launch::async, [picture = std::move(picture), path = picturePath(KtoryLewel), KtoryLewel] {
+            const std::string png = picture ? picture->toPng() : "";
+            if (png.empty() || !writeFileAtomically(path, png))
+                logError("The picture of castle {} could not be kept", KtoryLewel);
+        });
     logInfo("Camera size: {} x {}", size.x, size.y);
     logInfo("RenderTexture size: {} x {}", size.x, size.y);
     logInfo("Texture size: {} x {}", size.x, size.y);
@@ -50,6 +69,7 @@ void LoadZamekImage::CzyWczytany(int Lewel) {
 }
 
 void LoadZamekImage::Load(int Ktory) {
+    ZrobScreenZamku::finishWriting();
     filePath = picturePath(Ktory);
     const std::optional<std::string> bytes = readFile(filePath, maxFileSize);
     const Sprite picture = bytes ? decodePng(*bytes) : Sprite{};

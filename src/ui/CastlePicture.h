@@ -18,11 +18,14 @@ public:
     Ref<Camera> Kamera;                   ///< Looks at the castle.
     int OIlePodzielicZmnieszycObraz = 1;  ///< The picture is this many times smaller than the screen.
 
-    /// Writes the picture of a level. A failure is logged and nothing more.
+    /// Takes the picture of a level, and writes it on another thread. A failure is logged and nothing more.
     void ZapiszScreen(int KtoryLewel);
+    /// Waits until the last picture is written.
+    static void finishWriting();
 
 private:
     void onCreate() override;
+    void onDestroy() override;
 };
 
 /// Shows the picture of a conquered level's castle on its island.

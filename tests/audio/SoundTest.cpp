@@ -35,7 +35,7 @@ protected:
         for (float* side : {&level.left, &level.right}) *side = std::sqrt(*side / (seconds * Audio::loopbackRate));
         return level;
     }
-    /// Music is decoded on another thread, in real time.
+    /// Music is read as it plays, in real time.
     bool musicIsHeard() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
         for (AudioSource& music = *manager().MusicSource; std::chrono::steady_clock::now() < deadline;) {

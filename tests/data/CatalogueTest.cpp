@@ -113,6 +113,8 @@ TEST_F(Item, AProductionCountsFromTheWholeSecondOfItsStart) {
     item.RozpoczecieProdukcji();
     now = addSeconds(now, 0.79);
     EXPECT_THAT(buttons(), ElementsAre(Upgrade, WTrakcieProdukcji));
+    item.PokazCzasProdukcji();
+    EXPECT_EQ(item.CountDownText, "0" + translate("min") + " : 01" + translate("sec")) << "not 00 while running";
     now = addSeconds(now, 0.02);
     EXPECT_THAT(buttons(), ElementsAre(Upgrade, CollectProdukcje));
 

@@ -4,9 +4,11 @@
 #include "data/DataCr.h"
 #include "devtools/Prototypes.h"
 #include "devtools/TestTools.h"
+#include "effects/Global_Kolors.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Body.h"
 #include "shared/MyFunction.h"
+#include "support/FailingFiles.h"
 #include "support/Play.h"
 
 namespace oakhallow {
@@ -58,6 +60,7 @@ TEST_F(Developer, AStageChangedToTheIslandInViewCanBeStarted) {
 TEST_F(Developer, EachToolWorksInTheSandbox) {
     options.sandbox = true;
     launch();
+    EXPECT_TRUE(Global_Kolors::instance->node().isActive()) << "the sky and the landscape stand behind the tools";
     EXPECT_EQ(sceneRoot().getAllInChildren<Cell>().size(), 12U);
     EXPECT_GT(tool<Canon>().rb->position().x, -2.5f);
     EXPECT_FALSE(tool<FindAPath>().VektosPatch.empty());
@@ -84,11 +87,16 @@ TEST_F(Developer, EachToolWorksInTheSandbox) {
     EXPECT_TRUE(waitUntil(10, [] { return tool<TesterSpamowania>().Ile == 0; }));
     EXPECT_EQ(helper().EnemyTargets.size(), 3U);
 
+    ASSERT_FALSE(std::filesystem::exists(options.dataDir + "/PNG"));
     press("export");
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir + "/PNG/_preview.png")) << "the folder is made";
+    std::filesystem::remove_all(options.dataDir + "/PNG");
+    {
+        FailingFiles files;
+        files.failingOperation = "folders";
+        press("export");
+    }
     EXPECT_EQ(timesLogged("The preview could not be exported"), 1);
-    std::filesystem::create_directory(options.dataDir + "/PNG");
-    press("export");
-    EXPECT_TRUE(std::filesystem::exists(options.dataDir + "/PNG/_preview.png"));
 
     Canon& cannon = tool<Canon>();
     cannon.targetPosition->setPosition({0, 9});

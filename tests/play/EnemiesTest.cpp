@@ -14,6 +14,7 @@
 #include "flow/GameMenager.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "play/Battlefield.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
@@ -190,6 +191,22 @@ TEST_F(Battlefield, PathNodesFollowTheCastleAndGoWithTheLevel) {
     EXPECT_TRUE(MyPathfinder::instance->DictNodow.empty());
 }
 
+TEST_F(Battlefield, AnUprightViewMakesRoomForEnemiesAtTheCastleAndGivesItBack) {
+    options.width = 1080;
+    options.height = 2400;
+    open();
+    wait(3);
+    const auto width = [] { return helper().WorldCamera()->visibleRect().size().x; };
+    const float calm = width();
+    const Ref<Node> enemy = send(Name::Rycerz, -1);
+    wait(1);
+    EXPECT_GT(width(), calm + 1.5f) << "the enemy comes up unseen";
+    EXPECT_LT(width(), calm + 2.2f) << "the castle shrinks more than the fight asks";
+    kill(enemy);
+    wait(10);
+    EXPECT_NEAR(width(), calm, 0.1f);
+}
+
 TEST_F(Battlefield, EnemiesGrowWithTheWorld) {
     open();
     EnemyDetails& knight = *enemyKind(Name::Rycerz);
@@ -251,6 +268,27 @@ TEST_F(Waves, AClearedWaveBringsTheNextAtOnceAndHugeGroupsComeFromBothSides) {
     attack({{160, {Name::RycerzMini, 50}}, {160, {Name::RycerzMini, 51}}});
     EXPECT_EQ(slaughter(100), 50 + 2 * 51);
     EXPECT_EQ(state(), "Win_WaveCleard");
+}
+
+TEST_F(Waves, AGroupOfDragonsFliesAsAFlockAndNotInOneLine) {
+    for (const Name kind : {Name::Smok1, Name::Smok2}) {
+        attack({{60, {kind, 5}}});
+        ASSERT_TRUE(waitUntil(40, [] { return helper().EnemyTargets.size() == 5; }));
+        wait(0.5f);
+        std::vector<Vec2> flock;
+        for (Ref<Node> dragon : helper().EnemyTargets) flock.push_back(dragon->position());
+        const auto [low, high] = std::ranges::minmax(flock, {}, &Vec2::y);
+        EXPECT_GT(high.y - low.y, 1.5f) << int(kind);
+        float nearest = infinity;
+        for (std::size_t a = 0; a < flock.size(); ++a) {
+            for (std::size_t b = a + 1; b < flock.size(); ++b) {
+                nearest = std::min(nearest, glm::distance(flock[a], flock[b]));
+            }
+        }
+        EXPECT_GT(nearest, 0.5f) << int(kind);
+        for (Ref<Node> dragon : std::vector(helper().EnemyTargets)) kill(dragon);
+        wait(1);
+    }
 }
 
 class Undefended : public Waves, public testing::WithParamInterface<int> {};

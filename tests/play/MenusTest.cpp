@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "castle/Box.h"
+#include "castle/World.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "enemies/EnemyWavePack.h"
@@ -15,6 +17,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
 #include "platform/services/BuildSettings.h"
 #include "platform/services/Device.h"
 #include "shared/MyFunction.h"
@@ -22,6 +25,7 @@
 #include "ui/CastlePicture.h"
 #include "ui/DolneButtony.h"
 #include "ui/EnemyPreview.h"
+#include "ui/Ikonka.h"
 #include "ui/LevelMap.h"
 #include "ui/Podstrony.h"
 #include "ui/Settings.h"
@@ -46,14 +50,18 @@ protected:
         });
     }
 
-    /// Plays the level as far as its end card, skipping the fight.
-    void finishLevel(bool won, int coins = 0) {
+    /// Plays the level as far as its end card, skipping the fight. Gives the coins that the castle standing at the
+    /// win pays, which are among the level's.
+    int finishLevel(bool won, int coins = 0) {
         press("start");
         wait(0.5f);
         playerData().TotalCoins += coins;
+        const auto castle =
+            std::ranges::count_if(World::instance->BoxeLista, [](Ref<Box> box) { return !box->WnetrzeTlo; });
         if (won) game().GameWin();
         game().SetMyGameState(GameState::WyjdzZGameplaju);
         wait(0.1f);
+        return won ? static_cast<int>(castle) : 0;
     }
 
     void skipCards() {
@@ -165,6 +173,47 @@ TEST_F(Menus, TheFirstWinOpensItsChestAndThenTheStore) {
     for (const char* button : {"start", "walls", "settings"}) EXPECT_TRUE(canPress(button)) << button;
 }
 
+TEST_F(Menus, TheMapStaysInViewWhileItMovesOnToTheNextIsland) {
+    launchAt(2);
+    finishLevel(true);
+    skipCards();
+    float blank = 0;
+    for (float time = 0; time < 3; time += 0.05f) {
+        if (!canPress("island")) blank += 0.05f;
+        wait(0.05f);
+    }
+    EXPECT_EQ(blank, 0) << "seconds without an island in view";
+    EXPECT_EQ(playerData().Stage, 3);
+}
+
+TEST_F(Menus, NoIconOnTheMapShowsAnEmptyFrameAfterAWin) {
+    // A won level rebuilds the power-up row and the tiles over the next islands, whose pictures take two frames.
+    quit();
+    options.dataDir = scratchFolder("empty frames");
+    launch([](PlayerData& record) {
+        record.Stage = 5;
+        record.ConsumbleOnLevel[ItemsName::PowerUps1] = 2;
+        DataCr::instance->SaveInt("currentRewardsIndex", 14);
+    });
+    finishLevel(true);
+    skipCards();
+    const auto emptyFrames = [] {
+        int empty = 0;
+        for (const Ref<Ikonka>& icon : sceneRoot().getAllInChildren<Ikonka>()) {
+            const bool pictureShows = icon->KontenerNaGrfike && icon->KontenerNaGrfike->isActive();
+            const bool frameShows =
+                std::ranges::any_of(icon->node().getAllInChildren<Drawable>(),
+                                    [](const Ref<Drawable>& drawable) { return drawable->enabled(); });
+            if (frameShows && !pictureShows) ++empty;
+        }
+        return empty;
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_EQ(emptyFrames(), 0) << "frame " << frame;
+        wait(1.0f / 60);
+    }
+}
+
 TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
     const std::function<void()> waysOn[] = {
         [this] { press("next-world"); },
@@ -199,23 +248,40 @@ TEST_F(Menus, LeavingTheEndCardEarlyStillBooksEveryPointAndTheRecord) {
     for (float moment : {0.0f, 2.6f, 6.0f}) {
         SCOPED_TRACE(moment);
         launchAt(2);
-        finishLevel(true, 90);
+        const int coins = 90 + finishLevel(true, 90);
         wait(moment);
         EXPECT_FALSE(shows("New record")) << "the first result is no record";
         skipCards();
-        EXPECT_EQ(stored("IleJestPunktow"), 90);
-        EXPECT_EQ(stored("Rekord"), 90);
+        EXPECT_EQ(stored("IleJestPunktow"), coins);
+        EXPECT_EQ(stored("Rekord"), coins);
+    }
+}
+
+TEST_F(Menus, ATapAnywhereDuringTheCountShowsNextAtOnce) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "victory" : "defeat");
+        launchAt(2);
+        finishLevel(won, 90);
+        wait(1.5f);
+        ASSERT_FALSE(canPress("next"));
+        const int taps = timesLogged("On_TouchUp");
+        run("tap 640 360");  // On the card's backdrop, which takes touches.
+        EXPECT_EQ(timesLogged("On_TouchUp"), taps + 1);
+        EXPECT_TRUE(canPress("next"));
+        press("next");
+        wait(0.5f);
+        EXPECT_NE(state(), won ? "VictoryPage" : "GameOverPage");
     }
 }
 
 TEST_F(Menus, TakingTheBarsChestDuringTheCountLosesNoPoints) {
     launchAt(2);
-    finishLevel(true, 400);
+    const int castle = finishLevel(true, 400);
     ASSERT_TRUE(waitUntil(10, [] { return game().RewardBarZesp && game().RewardBarZesp->CzyGotowy; }));
     game().RewardBarZesp->BtnTakeWcisniety();
     ASSERT_TRUE(waitUntil(2, [] { return static_cast<bool>(game().StronaZeSkrzynia); }));
-    EXPECT_EQ(stored("IleJestPunktow"), 200);
-    EXPECT_EQ(stored("Rekord"), 400);
+    EXPECT_EQ(stored("IleJestPunktow"), 200 + castle);
+    EXPECT_EQ(stored("Rekord"), 400 + castle);
 
     game().CloseCheest();
     wait(0.5f);
@@ -266,6 +332,7 @@ TEST_F(Menus, AnIslandShowsItsOwnCastleOrElseTheBuiltInOne) {
     std::filesystem::remove_all(options.dataDir + "/PNG");
     std::ofstream(options.dataDir + "/PNG") << "in the way";
     ZrobScreenZamku::instance->ZapiszScreen(3);
+    ZrobScreenZamku::finishWriting();
     EXPECT_EQ(timesLogged("could not be kept"), 1);
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/DataCr.h"
 #include "data/PlayerDataJson.h"
 #include "flow/GameMenager.h"
@@ -58,6 +60,43 @@ TEST_F(Cloud, AQuestionPushedAsideByAnotherWindowComesBack) {
     EXPECT_TRUE(waitUntil(3, [&] { return canPress("keep-cloud"); }));
 }
 
+TEST_F(Cloud, ACopyThatCannotBeReadIsKeptAndOfferedOnceItCanBe) {
+    options.cloudDir = scratchFolder("cloud");
+    const std::string copy = options.cloudDir + "/snappy2";
+    launch();
+    playerData().TotalCoins = 87360;
+    playerData().Kroki = 500;
+    const std::string goodCopy = toJson(playerData());
+    const std::string damages[] = {"too long", "truncated", "a folder"};
+    for (const std::string& damage : damages) {
+        options.dataDir = scratchFolder("device-" + damage);
+        std::filesystem::remove_all(copy);
+        if (damage == "a folder") std::filesystem::create_directory(copy);
+        if (damage == "truncated") writeFileAtomically(copy, goodCopy.substr(0, goodCopy.size() / 2));
+        if (damage == "too long") writeFileAtomically(copy, goodCopy + std::string(std::size_t{3} << 20, ' '));
+        const auto bytes = [&] { return damage == "a folder" ? "" : readFile(copy, std::size_t{8} << 20).value(); };
+        const std::string damaged = bytes();
+        launch();
+        wait(10);
+        for (int save = 0; save < 3; ++save) {
+            DataCr::instance->SaveZmienne();
+            wait(12);
+        }
+        EXPECT_TRUE(bytes() == damaged) << damage << ": written over";
+        EXPECT_EQ(timesLogged("GRA ZAPISANA"), 0) << damage;
+        EXPECT_GE(timesLogged("The cloud copy could not be read"), 3) << damage;
+        EXPECT_EQ(savedRecord().Kroki, playerData().Kroki) << damage << ": saving goes on here";
+        forgetLoggedLines();
+    }
+
+    std::filesystem::remove_all(copy);
+    writeFileAtomically(copy, goodCopy);
+    DataCr::instance->SaveZmienne();
+    press("keep-cloud");
+    wait(2);
+    EXPECT_EQ(playerData().TotalCoins, 87360);
+}
+
 TEST_F(Cloud, FailuresAreLoggedAndTheGameGoesOn) {
     launch();
     wait(10);
@@ -68,6 +107,16 @@ TEST_F(Cloud, FailuresAreLoggedAndTheGameGoesOn) {
     launch();
     DataCr::instance->SaveZmienne();
     run("until 2 The cloud copy could not be written");
+
+    options.cloudDir = scratchFolder("cloud");
+    options.standIns.online = false;
+    forgetLoggedLines();
+    launch();
+    wait(10);
+    DataCr::instance->SaveZmienne();
+    wait(12);
+    EXPECT_EQ(timesLogged("Wyslane"), 0);
+    EXPECT_FALSE(fileExists(options.cloudDir + "/snappy2"));
 }
 
 }  // namespace

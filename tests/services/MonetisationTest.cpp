@@ -68,15 +68,46 @@ TEST_F(Purchase, OnlyWhatWasBoughtIsGrantedAndAnnounced) {
     EXPECT_EQ(shown, 0);
 }
 
+TEST_F(Purchase, AStoreThatFailsGrantsNothingAndAPendingPaymentArrivesOnceLater) {
+    using enum StandInAnswers::Store;
+    for (const auto answer : {Unavailable, Declined, Pending}) {
+        options.dataDir = scratchFolder(fmt::format("store-{}", static_cast<int>(answer)));
+        options.standIns.store = answer;
+        launch();
+        int shown = 0;
+        InAppMenager::instance->BuyProduct(pack, [&] { ++shown; });
+        wait(1);
+        EXPECT_EQ(canPress("buy"), answer != Unavailable);
+        if (answer != Unavailable) press("buy");
+        wait(2);
+        EXPECT_EQ(playerData().TotalGems, 0);
+        EXPECT_EQ(shown, 0);
+
+        options.standIns.store = Works;
+        for (int run = 0; run < 2; ++run) {
+            launch();
+            EXPECT_EQ(playerData().TotalGems, answer == Pending ? contentsOf(pack).gems : 0) << run;
+        }
+        EXPECT_EQ(timesLogged("Kupiono produkt"), answer == Pending ? 1 : 0);
+        forgetLoggedLines();
+    }
+}
+
 /// The services' threads really race the frames here.
 class Videos : public testing::Test {
 protected:
-    Game game{{.dataDir = scratchFolder(), .timeOrigin = "http://127.0.0.1:9"}, Game::Pace::Real};
+    std::optional<Game> game;
     int rewards = 0;
 
+    Videos() { start({}); }
+    void start(StandInAnswers answers) {
+        game.reset();
+        game.emplace(Options{.dataDir = scratchFolder(), .timeOrigin = "http://127.0.0.1:9", .standIns = answers},
+                     Game::Pace::Real);
+    }
     void runUntilLogged(const std::string& text, int times = 1) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{60};
-        while (timesLogged(text) < times && std::chrono::steady_clock::now() < deadline) game.frame();
+        while (timesLogged(text) < times && std::chrono::steady_clock::now() < deadline) game->frame();
         ASSERT_EQ(timesLogged(text), times) << text;
     }
     void show() {
@@ -103,6 +134,29 @@ TEST_F(Videos, ARewardComesOnceAndOnlyWhenEarnedAlsoAfterAReload) {
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(timesLogged("Updating UMP consent information"), 1);
     EXPECT_EQ(timesLogged(buildSettings().mediationKey), 0);
+}
+
+TEST_F(Videos, EachAnswerOfTheStandInRewardsOnlyAFinishedVideo) {
+    using enum StandInAnswers::Videos;
+    runUntilLogged("LevelPlay initialization completed");
+    for (const auto& [answer, logged] : {std::pair{Unfinished, "RewardedVideoAdClosedEvent"},
+                                         {NoFill, "RewardedVideoAdShowFailedEventno fill"},
+                                         {Rewarded, "RewardedVideoAdClosedEvent"}}) {
+        start({.videos = answer});
+        runUntilLogged("already initialized for this app session");
+        show();
+        runUntilLogged(logged);
+        forgetLoggedLines();
+    }
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(Videos, StayOffWhenTheStandInIsToldThatThePlayerRefuses) {
+    start({.consent = StandInAnswers::Consent::Refused});
+    runUntilLogged("LevelPlay remains disabled");
+    EXPECT_EQ(timesLogged("Result: completed, status: Required, canRequestAds: False"), 1);
+    show();
+    EXPECT_EQ(timesLogged("Rewarded ad show skipped"), 1);
 }
 
 TEST_F(Videos, StayOffWithoutConsent) {

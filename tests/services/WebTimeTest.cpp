@@ -3,6 +3,8 @@
 
 #include <httplib.h>
 
+#include "data/DataCr.h"
+#include "flow/GameMenager.h"
 #include "services/ServerTimeChecker.h"
 #include "support/Play.h"
 
@@ -26,7 +28,8 @@ protected:
     }
     static void broken(httplib::Response& response) { response.status = 503; }
 
-    void serve(const Answer& first, const Answer& second, const Answer& site) {
+    /// Without the sandbox the menu, and so the daily rewards, ask as well.
+    void serve(const Answer& first, const Answer& second, const Answer& site, bool sandbox = true) {
         route("/api/timezone/Europe/Warsaw", "first", first);
         route("/api/Time/current/zone", "second", second);
         route("/", "site", site);
@@ -34,7 +37,7 @@ protected:
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
         Clock::setUtcOffset({});
-        options.sandbox = true;  // No menu, so nobody else asks for the time.
+        options.sandbox = sandbox;  // No menu, so nobody else asks for the time.
         launch();
     }
     void TearDown() override {
@@ -114,6 +117,40 @@ TEST_F(WebTime, WithoutAnyAnswerEveryCallerGetsTheDevicesTimeEvenOneThatAsksAgai
     EXPECT_THAT(takeRequests(), ElementsAre("first", "first", "first", "second", "second", "second", "site", "site"));
     wait(20);
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(WebTime, OfflineNoRequestGetsOut) {
+    options.standIns.online = false;
+    serve(body(R"({"datetime":"2030-07-01T14:30:00Z"})"), broken, broken);
+    EXPECT_EQ(ask(), "03/05/2026 10:00");
+    EXPECT_THAT(takeRequests(), ElementsAre());
+    EXPECT_EQ(timesLogged("the internet cannot be reached"), 8);
+}
+
+TEST_F(WebTime, AServerYearsAheadHoldsTheNextDailyRewardBackNoLongerThanItsWait) {
+    std::mutex mutex;
+    std::string now = "2031-03-05T10:00:00Z";
+    serve(
+        [&](httplib::Response& response) {
+            const std::scoped_lock lock(mutex);
+            body(R"({"datetime":")" + now + R"("})")(response);
+        },
+        broken, broken, false);
+    const auto calendarOpens = [&] {
+        return waitUntil(5, [] { return GameMenager::instance->MyGameStateT == GameState::DailyRwards; });
+    };
+    EXPECT_FALSE(calendarOpens());
+    EXPECT_EQ(formatDateTime(DataCr::instance->LoadDataTime("lastLoginDate")).substr(0, 16), "03/05/2031 10:00");
+
+    for (const auto& [time, opens] :
+         {std::pair{"2026-03-05T10:00:00Z", false}, {"2026-03-06T05:59:00Z", false}, {"2026-03-06T06:01:00Z", true}}) {
+        {
+            const std::scoped_lock lock(mutex);
+            now = time;
+        }
+        launch();
+        EXPECT_EQ(calendarOpens(), opens) << time;
+    }
 }
 
 }  // namespace

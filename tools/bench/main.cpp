@@ -123,9 +123,9 @@ void measureDrawing(const std::string& folder) {
 }
 
 /// Draws some of the frames of a visit to the store and a whole level, and names those that kept the main thread
-/// longest.
+/// longest. The first is the menu's, which is painted whole before it is shown, as on launching.
 void measureHitches(const std::string& folder) {
-    constexpr std::size_t hitchesListed = 5;
+    constexpr std::size_t hitchesListed = 4;
     constexpr int framesPerPicture = 10;
     Session session(newGameIn(folder));
     skipToStage(session, ordinaryStage);
@@ -135,10 +135,21 @@ void measureHitches(const std::string& folder) {
 
     std::multimap<double, std::string, std::greater<>> frames;
     double frameStart = millisecondsOn(processorClock);
+    int held = 0;
+    double heldSince = 0;
+    double longestHold = 0;
     bool drawing = true;
     addSystem(Phase::FrameEnd, [&] {
         if (!drawing) return;
-        if (Time::frameCount() % framesPerPicture == 0) Renderer::present();
+        if (Time::frameCount() % framesPerPicture == 0) {
+            if (Renderer::present()) {
+                if (heldSince > 0) longestHold = std::max(longestHold, millisecondsOn(wallClock) - heldSince);
+                heldSince = 0;
+            } else {
+                ++held;
+                if (heldSince == 0) heldSince = millisecondsOn(wallClock);
+            }
+        }
         const double start = std::exchange(frameStart, millisecondsOn(processorClock));
         frames.emplace(frameStart - start,
                        fmt::format("{:.1f} s, {}", Time::realNow(), toString(GameMenager::instance->MyGameState())));
@@ -146,11 +157,13 @@ void measureHitches(const std::string& folder) {
     playStage(session, {.mostTries = 1});
     drawing = false;
 
-    print("store, level and end cards, drawn",
-          fmt::format("{} frames, {} MB at most; the longest:", frames.size(), peakMegabytes()));
-    for (const auto& [milliseconds, moment] : frames | std::views::take(hitchesListed)) {
-        print("", fmt::format("{:.0f} ms at {}", milliseconds, moment));
+    print("store, level and end cards, drawn", fmt::format("{} frames, {} MB at most", frames.size(), peakMegabytes()));
+    print("  the longest frame", fmt::format("{:.0f} ms", frames.begin()->first));
+    for (const auto& [milliseconds, when] : frames | std::views::take(hitchesListed)) {
+        print("", fmt::format("{:.0f} ms at {}", milliseconds, when));
     }
+    print("  pictures held for their art",
+          fmt::format("{} of {}, for at most {:.0f} ms", held, frames.size() / framesPerPicture, longestHold));
     closeDevices();
 }
 

@@ -75,12 +75,39 @@ Session::~Session() {
 
 void Session::step() {
     if (!game_) return;
+    if (watch_ && frames_ >= watch_->lastFrame) {
+        const std::string text = std::exchange(watch_, std::nullopt)->text;
+        throw std::runtime_error("not logged in time: " + text);
+    }
     ++frames_;
     const auto start = std::chrono::steady_clock::now();
     game_->frame();
     frameMilliseconds_.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (quitRequested()) game_.reset();
+    if (watch_ && readLogUntil(watch_->text, watch_->linesSearched)) {
+        watch_.reset();
+        throw Logged{};
+    }
+}
+
+void Session::playUntilLogged(double seconds, const std::string& text) {
+    {
+        const std::scoped_lock lock(logMutex_);
+        watch_ = Watch{text, unreadLog_.size(), frames_ + roundToInt(seconds * Time::framesPerSecond)};
+    }
+    try {
+        playLevel(*this);
+        while (!ended()) step();  // The game goes on after the level, until the line comes or the time is up.
+    } catch (const Logged&) {
+        if (std::exchange(fingerDown_, false)) Input::push({.kind = RawInput::Kind::FingerUp, .position = finger_});
+        return;
+    } catch (...) {
+        watch_.reset();
+        throw;
+    }
+    watch_.reset();
+    throw std::runtime_error("the game has quit before logging: " + text);
 }
 
 void Session::wait(double seconds) {
@@ -97,6 +124,7 @@ bool Session::waitUntil(double seconds, const std::function<bool()>& done) {
 
 void Session::fingerDown(Vec2 position) {
     Input::push({.kind = RawInput::Kind::FingerDown, .position = finger_ = position});
+    fingerDown_ = true;
     step();
 }
 
@@ -107,6 +135,7 @@ void Session::fingerMove(Vec2 position) {
 
 void Session::fingerUp() {
     Input::push({.kind = RawInput::Kind::FingerUp, .position = finger_});
+    fingerDown_ = false;
     step();
 }
 
@@ -185,13 +214,22 @@ json Session::execute(const std::string& command, std::istream& arguments) {
         send(RawInput::Kind::BackKey);
     } else if (command == "focus") {
         send(RawInput::Kind::FocusGained);
+    } else if (command == "background") {
+        // What the window hands on when the player switches to another app.
+        Input::push({.kind = RawInput::Kind::FocusLost});
+        send(RawInput::Kind::Background);
     } else if (command == "press") {
         const std::string button = readRest(arguments);
         if (!press(button)) throw std::runtime_error("no finger can reach a button named " + button);
     } else if (command == "skip") {
         deviceTime_ = addSeconds(deviceTime_, readNumber(arguments, -longestSkip, longestSkip));
     } else if (command == "autoplay") {
-        playLevel(*this);
+        if (arguments >> std::ws; arguments.eof()) {
+            playLevel(*this);
+        } else {
+            const double seconds = readNumber(arguments, 0, longestWait);
+            playUntilLogged(seconds, readRest(arguments));
+        }
     } else if (command == "shot") {
         writeScreenshot(readRest(arguments));
     } else if (command == "quit") {

@@ -47,6 +47,17 @@ public:
     bool press(const std::string& button);
 
 private:
+    /// Thrown out of a frame, through the bot, once the watched line is logged.
+    struct Logged {};
+    struct Watch {
+        std::string text;
+        std::size_t linesSearched;
+        std::int64_t lastFrame;
+    };
+
+    /// Lets the bot play the running level, and the game go on after it, until a log line holds `text`.
+    /// Throws when it is not logged within `seconds`.
+    void playUntilLogged(double seconds, const std::string& text);
     /// Runs a command and gives what it adds to the answer. A failure is thrown.
     nlohmann::json execute(const std::string& command, std::istream& arguments);
     /// Uses up the unread log lines, as far as the first that holds `text`. A search that fails notes how far
@@ -57,10 +68,12 @@ private:
     DateTime deviceTime_;  ///< At frame 0, skips included.
     std::int64_t frames_ = 0;
     Vec2 finger_{};
+    bool fingerDown_ = false;
     std::vector<double> frameMilliseconds_;
     std::mutex logMutex_;
     std::deque<std::string> unreadLog_;
     LogTap logTap_;
+    std::optional<Watch> watch_;  ///< The line that ends the bot's play.
     std::optional<Game> game_;
 };
 

@@ -10,6 +10,7 @@
 #include "devtools/Prototypes.h"
 #include "devtools/Test.h"
 #include "devtools/TestTools.h"
+#include "effects/Global_Kolors.h"
 #include "flow/GameMenager.h"
 #include "platform/ai/Composites.h"
 #include "platform/ai/PointGraph.h"
@@ -150,6 +151,7 @@ void addTestTools(Node& root) {
 void buildSandbox(Node& root) {
     buildGameScene(root);
     root.getInChildren<GameMenager>()->TestingMode = true;
+    Global_Kolors::instance->node().setActive(true);  // The sky and the landscape of a level, behind the tools.
     Node& sandbox = root.addChild("Sandbox");
     addPracticeWall(root);
     addTestTools(root);

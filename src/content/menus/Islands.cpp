@@ -150,10 +150,11 @@ Ref<Node> mapCell() {
 
 void addLevelMap(StronaGlowna& page) {
     Node& place = ui::box(page.node(), "Map place", {.at = {0, 62}});
-    ui::whenUpright(place, {.at = {0, 60}}, 1.65f);
+    ui::whenUpright(place, {.at = {0, 60}}, 1.5f);  // The next islands show enough to be tapped.
     Node& area = ui::box(place, "Map area", {});
     area.setLocalScale(0.82f);  // An island then fits between the enemy preview and the starting blocks.
     page.KontNaMapke = ui::box(area, "Map", {}).get<UiRect>();
+    page.mapSlide = islandSpacing / 2;  // Out by half a spacing and in by half: the islands seem to move on by one.
 
     Node& view =
         ui::box(page.KontNaMapke->node(), "Islands", {.at = {0, StronaGlowna::restingMapHeight}, .size = {3000, 1100}});

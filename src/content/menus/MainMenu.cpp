@@ -142,12 +142,13 @@ void addEnemyPreview(Node& controls) {
 }
 
 /// The player's power-ups: a row left of the counters on the map, and a column at the left edge in the store. On an
-/// upright screen they are always a row under the counters.
+/// upright screen they are always a row under the counters. They keep their size: where the row is short, as at 4:3,
+/// it goes on in a second row, left of the enemy preview.
 void addResources(Node& card, Podstrony& pages) {
     constexpr Vec2 row{780, 124};
     constexpr Place underCounters{.anchor = anchor::Top, .at = {0, -140}, .size = row};
-    pages.resourcesOnMap = ui::fitted(card, besideCounters, row);
-    ui::whenUpright(*pages.resourcesOnMap->parent(), underCounters);
+    pages.resourcesOnMap = ui::box(card, "Resources on map", besideCounters);
+    ui::whenUpright(*pages.resourcesOnMap, underCounters);
     pages.resourcesInStore =
         ui::box(card, "Resources in store", {.anchor = anchor::TopLeft, .at = {16, -140}, .size = {row.y, row.x}});
     ui::whenUpright(*pages.resourcesInStore, underCounters);

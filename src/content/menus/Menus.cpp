@@ -15,6 +15,7 @@
 #include "shared/MyFunction.h"
 #include "ui/CastlePicture.h"
 #include "ui/CoinUi_Fly.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/TotalCoinsText.h"
 
 namespace oakhallow {
@@ -151,6 +152,7 @@ void addMenus(GameScene& scene) {
     game.OknoLanguage = languageWindow();
     game.OknoGratulacej = congratulationsWindow();
     addFlyingCoins(helper());
+    scene.root.addChild("Save failure notice").add<SaveFailureNotice>().window = saveFailureWindow();
 
     scene.root.addChild("Win booking").add<WinBooking>();
     addCastleCamera(scene);

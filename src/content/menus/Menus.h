@@ -21,6 +21,7 @@ Ref<Node> pauseCard();
 Ref<Node> exitWindow();
 Ref<Node> languageWindow();
 Ref<Node> congratulationsWindow();
+Ref<Node> saveFailureWindow();
 
 /// Adds the map of islands to the main page.
 void addLevelMap(StronaGlowna& page);

@@ -39,7 +39,7 @@ Node& addSwitch(Node& row, Panel_Setings& page, SettingsAction action) {
 }
 
 void addSwitches(Node& frame, Panel_Setings& page) {
-    Node& rows = ui::column(frame, "Switches", {.anchor = anchor::Top, .at = {0, -112}, .size = {840, 452}}, 12).node();
+    Node& rows = ui::column(frame, "Switches", {.anchor = anchor::Top, .at = {0, -112}, .size = {840, 434}}, 6).node();
     page.JestMuzyka = addSwitch(addSettingRow(rows, "music", "music", "Music"), page, &Panel_Setings::MusicOnOf);
     page.JestSFX = addSwitch(addSettingRow(rows, "sound", "sound", "Sounds"), page, &Panel_Setings::SoudOnOff);
     page.JestWibracja =
@@ -66,8 +66,8 @@ void addLinks(Node& frame, Panel_Setings& page) {
         {"privacy", "Privacy", "lock", &Panel_Setings::Privacy},
         {"terms", "Terms", "scroll", &Panel_Setings::TermOfUse},
     };
-    constexpr Vec2 size{274, 96};
-    Node& grid = ui::grid(frame, "Links", {.anchor = anchor::Bottom, .at = {0, 76}, .size = {850, 204}},
+    constexpr Vec2 size{274, 104};
+    Node& grid = ui::grid(frame, "Links", {.anchor = anchor::Bottom, .at = {0, 72}, .size = {850, 218}},
                           {.cell = size, .spacing = {10, 10}})
                      .node();
     for (const Link& link : links) {
@@ -141,6 +141,16 @@ Ref<Node> languageWindow() {
         list.ButtonPref = languageButton();
         list.WybranyJezykTekst =
             ui::label(frame, {.anchor = anchor::Top, .at = {0, -112}, .size = {560, 64}}, {.size = 46});
+    });
+}
+
+Ref<Node> saveFailureWindow() {
+    return makeTemplate("Save failure window", [](Node& root) {
+        Node& frame = ui::window(root, {.title = "NotSavedTitle", .size = {900, 640}});
+        ui::image(frame, "scroll", {.at = {-280, 60}, .size = {170, 170}});
+        ui::label(frame, {.at = {90, 60}, .size = {540, 250}}, {.term = "NotSavedText", .size = 40});
+        ui::button(frame, "close", bottomButton(0, 420), {.term = "NotSavedOk"})
+            .clicked.bind(root.add<ZamykanieOkna>(), &ZamykanieOkna::OnClick);
     });
 }
 

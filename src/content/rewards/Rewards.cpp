@@ -151,7 +151,7 @@ void addDestinations(RewardScreen& screen) {
 
 // The calendar
 
-constexpr Vec2 daySize{190, 324};
+constexpr Vec2 daySize{190, 360};  // Tall enough for a Claim button that a thumb hits at 4:3 too.
 
 Ref<Node> dayCard() {
     return makeTemplate("Day", [](Node& root) {
@@ -163,10 +163,10 @@ Ref<Node> dayCard() {
         day.TextKtoryDzien = ui::title(root, {.anchor = anchor::Top, .at = {0, -6}, .size = {170, 52}}, {.size = 40});
         day.PanelToSpam = ui::box(root, "Reward", {.anchor = anchor::Top, .at = {0, -58}, .size = {162, 162}});
 
-        const Place foot{.anchor = anchor::Bottom, .at = {0, 6}, .size = {178, 96}};
+        const Place foot{.anchor = anchor::Bottom, .at = {0, 6}, .size = {178, 124}};
         Node& padlock = ui::image(ui::box(root, "Waiting", foot), "lock", {.at = {0, 6}, .size = {60, 60}}).node();
         day.BtnKonter = hidden(ui::box(root, "Button", foot));
-        day.BtnCoolect = ui::button(*day.BtnKonter, "claim", fill(), {.term = "Claim", .size = 38});
+        day.BtnCoolect = ui::button(*day.BtnKonter, "claim", fill(), {.term = "Claim", .size = 42});
         day.JesliNagrodaOdebranaWlacz = hidden(ui::image(root, "rewards/tick", {.at = {0, -20}}).node());
         day.WylaczJesliNagrodaOdebrana = {padlock, day.TloJesliSelected};
 
@@ -242,8 +242,8 @@ Ref<Node> chestScreen() {
 
 Ref<Node> calendar() {
     return makeTemplate("Calendar", [](Node& root) {
-        constexpr Vec2 wide{1500, 800};     // Two weeks in two rows.
-        constexpr Vec2 upright{900, 1470};  // Four days a row.
+        constexpr Vec2 wide{1500, 872};     // Two weeks in two rows.
+        constexpr Vec2 upright{900, 1614};  // Four days a row.
         ui::place(root);
         auto& panel = root.add<Panel_DailyRewards>();
         ui::backdrop(root);

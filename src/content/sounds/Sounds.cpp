@@ -122,7 +122,7 @@ AudioEvent_* sound(Sfx effect) {
 
 AudioClip ambience(Ambience kind) {
     static constexpr const char* files[] = {"ambience/rain", "ambience/wind", "ambience/birds"};
-    return AudioClip::loadInBackground(files[static_cast<int>(kind)]);
+    return AudioClip::stream(files[static_cast<int>(kind)]);
 }
 
 void addSound(GameScene& scene) {

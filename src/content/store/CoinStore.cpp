@@ -20,7 +20,8 @@ using ui::Tone;
 
 constexpr Vec2 tallCard{440, 620};
 constexpr Vec2 squatCard{400, 450};
-constexpr Place priceButton{.anchor = anchor::Bottom, .at = {0, 26}, .size = {350, 124}};
+/// As wide as the card allows: a card narrows on a screen short of width.
+constexpr Place priceButton{.anchor = anchor::BottomEdge, .at = {0, 26}, .size = {-70, 124}};
 
 struct Offer {
     std::string name;  ///< Of its button.
@@ -35,7 +36,7 @@ struct Offer {
 
 struct Section {
     std::string name;  ///< Of its tab.
-    Vec2 card;
+    Vec2 card;         ///< Its widest size.
     std::vector<Offer> offers;
 };
 
@@ -86,18 +87,30 @@ std::vector<Section> sections() {
     // clang-format on
 }
 
-/// A grid that takes the number of columns with which its cells come out largest.
+/// A grid that takes the number of columns with which its cards come out largest. A card gives up width, down to
+/// `narrowest`, before the whole grid shrinks: on a screen short of width a row keeps its buttons large. A narrower
+/// card counts as smaller, but less so than a card shrunk all over.
 class RoomyGrid : public GridLayout {
 public:
+    Vec2 card{};
+    float narrowest = 0;
+
     void arrange() override {
         const int count = countOf(items());
-        const Vec2 space = node().get<UiRect>()->size() + spacing;
+        const Vec2 space = room();
         float best = 0;
         for (int across = 1; across <= count; ++across) {
-            const Vec2 ratio = space / (Vec2{across, (count + across - 1) / across} * (cellSize + spacing));
-            const float scale = std::min(ratio.x, ratio.y);
-            if (scale > best) columns = across;
-            best = std::max(best, scale);
+            const int down = (count + across - 1) / across;
+            const float tall = static_cast<float>(down) * (card.y + spacing.y) - spacing.y;
+            const float narrowRow = static_cast<float>(across) * (narrowest + spacing.x) - spacing.x;
+            const float scale = std::min({1.0f, space.y / tall, space.x / narrowRow});
+            const float width =
+                std::min(card.x, (space.x / scale + spacing.x) / static_cast<float>(across) - spacing.x);
+            const float size = scale * std::sqrt(width / card.x);
+            if (size <= best) continue;
+            best = size;
+            columns = across;
+            cellSize = {width, card.y};
         }
         GridLayout::arrange();
     }
@@ -156,7 +169,8 @@ void dressStarterPack(KartaInCoinStore& card, const Offer& offer) {
 
 void dressChest(KartaInCoinStore& card, const Offer& offer, Chest chest, Color color) {
     addHeading(card.node(), offer.title);
-    addChestPicture(addWindow(card.node(), color, 100, 240), chest, chest == Chest::Common ? 280 : 250);
+    addChestPicture(addWindow(card.node(), color, 100, 240), chest, chest == Chest::Common ? 280 : 250)
+        .add<ScaleToFit>();
     ui::label(card.node(), footnote(),
               {.term = chest == Chest::Epic ? "OfferEpicContents" : "OfferChestContents", .size = 30});
     addTextButton(card, offer);
@@ -168,6 +182,7 @@ void dressUnits(KartaInCoinStore& card, const Offer& offer) {
     card.TextUp = addHeading(card.node(), {});
     const Ref<Node> reward = instantiate(rewardCard(), addWindow(card.node(), Color::hex(0xa9dcf5), 100, 166));
     ui::place(*reward, {.size = {340, 340}});
+    reward->add<ScaleToFit>();
     reward->getInChildren<Image>()->setEnabled(false);  // The window is its background.
     card.uiNagroda = reward->get<UI_Nagroda>();
     addTextButton(card, offer);
@@ -211,7 +226,8 @@ void addSection(CoinsStore& store, const Section& plan, int index, int count) {
     section.jakaKategoriaJestemZeSklepu->kategoria = KategorieSklepu{index};
 
     RoomyGrid& cards = ui::box(node, "Cards", fill(30, 14, 30, 14)).add<RoomyGrid>();
-    cards.cellSize = plan.card;
+    cards.card = plan.card;
+    cards.narrowest = 0.68f * plan.card.x;
     cards.spacing = {24, 24};
     cards.shrinkToFit = true;
     for (const Offer& offer : plan.offers) addOffer(cards.node(), section, offer);

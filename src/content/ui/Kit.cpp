@@ -192,7 +192,9 @@ MyButtonText& twoLineButton(Node& parent, const std::string& name, const Place& 
     const Place area = sized(where, wideButton);
     Button& made = lippedButton(parent, name, area, face.tone);
     const Vec2 inner = area.size - Vec2{44, 14 + lipHeight};
-    Node& lines = column(made.node(), "Lines", fill(0, 6, 0, 4 + lipHeight), -4).node();
+    RowLayout& column = ui::column(made.node(), "Lines", fill(22, 6, 22, 4 + lipHeight), -4);
+    column.stretchAcross = true;  // The button may be stretched.
+    Node& lines = column.node();
 
     MyButtonText& texts = made.node().add<MyButtonText>();
     texts.button = made;

@@ -68,10 +68,96 @@ bool openContext(ALCdevice* opened, std::vector<ALCint> attributes = {}) {
     return true;
 }
 
+/// A long clip read a little at a time while it plays, so that little more than a second of it is ever decoded. A
+/// looping one goes on from its first sample after its last, without a gap.
+class Stream {
+public:
+    explicit Stream(const std::string& path) {
+        open_ = ov_fopen(path.c_str(), &file_) == 0;
+        if (!open_) {
+            logError("Missing or unreadable sound file {}", path);
+            return;
+        }
+        const vorbis_info& info = *ov_info(&file_, -1);
+        format_ = info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+        rate_ = static_cast<ALsizei>(info.rate);
+        chunk_.resize(static_cast<std::size_t>(framesPerBuffer * info.channels * 2));
+        idle_.resize(bufferCount);
+        alGenBuffers(bufferCount, idle_.data());
+        buffers_ = idle_;
+    }
+    ~Stream() {
+        if (!open_) return;
+        ov_clear(&file_);
+        if (context) alDeleteBuffers(bufferCount, buffers_.data());
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    /// Gives back what the source has played, refilled, and starts the source again if it ran dry. A few pieces a call
+    /// keep each frame's share of the decoding small.
+    void feed(ALuint source, bool loop) {
+        if (!open_) return;
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            idle_.push_back(buffer);
+        }
+        for (int piece = 0; piece < piecesPerFeed && !idle_.empty() && fill(idle_.back(), loop); ++piece) {
+            alSourceQueueBuffers(source, 1, &idle_.back());
+            idle_.pop_back();
+        }
+        ALint state = 0;
+        ALint queued = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+        if (state != AL_PLAYING && state != AL_PAUSED && queued > 0) alSourcePlay(source);
+    }
+
+private:
+    static constexpr int bufferCount = 12;
+    static constexpr int framesPerBuffer = 4096;  ///< A tenth of a second, about.
+    static constexpr int piecesPerFeed = 2;
+
+    /// False once a clip that does not loop has ended.
+    bool fill(ALuint buffer, bool loop) {
+        std::size_t filled = 0;
+        bool rewound = false;
+        while (filled < chunk_.size()) {
+            const long read =
+                ov_read(&file_, &chunk_[filled], static_cast<int>(chunk_.size() - filled), 0, 2, 1, nullptr);
+            if (read > 0) {
+                filled += static_cast<std::size_t>(read);
+                rewound = false;
+            } else if (read == OV_HOLE) {
+                continue;
+            } else if (read == 0 && loop && !rewound && ov_pcm_seek(&file_, 0) == 0) {
+                rewound = true;  // Twice in a row means the file holds no samples.
+            } else {
+                break;
+            }
+        }
+        if (filled == 0) return false;
+        alBufferData(buffer, format_, chunk_.data(), static_cast<ALsizei>(filled), rate_);
+        return true;
+    }
+
+    OggVorbis_File file_{};
+    bool open_ = false;
+    ALenum format_ = AL_FORMAT_MONO16;
+    ALsizei rate_ = 0;
+    std::vector<char> chunk_;
+    std::vector<ALuint> buffers_;
+    std::vector<ALuint> idle_;
+};
+
 }  // namespace
 
 struct detail::ClipData {
     std::string name;
+    bool streamed = false;
     std::future<Samples> decoding;
     std::optional<float> seconds;
     ALuint buffer = 0;
@@ -99,6 +185,7 @@ struct detail::ClipData {
 struct detail::Voice {
     ALuint id = 0;
     std::shared_ptr<ClipData> attached;
+    std::unique_ptr<Stream> stream;  ///< Of a streamed clip.
 
     Voice() { alGenSources(1, &id); }
     ~Voice() {
@@ -110,18 +197,36 @@ struct detail::Voice {
     void detach() {
         alSourceStop(id);
         alSourcei(id, AL_BUFFER, 0);
+        stream.reset();
         attached.reset();
     }
 };
 
-AudioClip AudioClip::load(const std::string& name) {
-    static std::map<std::string, std::weak_ptr<detail::ClipData>> loaded;
-    AudioClip clip;
-    clip.data_ = loaded[name].lock();
-    if (!clip.data_) {
-        loaded[name] = clip.data_ = std::make_shared<detail::ClipData>();
-        clip.data_->name = name;
+namespace {
+
+std::shared_ptr<detail::ClipData> clipData(const std::string& name, bool streamed) {
+    static std::map<std::pair<std::string, bool>, std::weak_ptr<detail::ClipData>> known;
+    std::weak_ptr<detail::ClipData>& entry = known[{name, streamed}];
+    std::shared_ptr<detail::ClipData> data = entry.lock();
+    if (!data) {
+        entry = data = std::make_shared<detail::ClipData>();
+        data->name = name;
+        data->streamed = streamed;
     }
+    return data;
+}
+
+}  // namespace
+
+AudioClip AudioClip::load(const std::string& name) {
+    AudioClip clip;
+    clip.data_ = clipData(name, false);
+    return clip;
+}
+
+AudioClip AudioClip::stream(const std::string& name) {
+    AudioClip clip;
+    clip.data_ = clipData(name, true);
     return clip;
 }
 
@@ -202,12 +307,20 @@ void AudioSource::updateVoice() {
     const bool silent = mute || pitch <= 0;
     alSourcef(id, AL_GAIN, silent ? 0 : std::max(volume, 0.0f) * (group ? group->volume : 1));
     alSourcef(id, AL_PITCH, std::max(pitch, 0.01f));
-    alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    const bool streamed = playing_.data_->streamed;
+    alSourcei(id, AL_LOOPING, loop && !streamed ? AL_TRUE : AL_FALSE);
 
     const Vec2 offset = positional && listenerNode ? node().position() - listenerNode->position() : Vec2{0, 0};
     alSource3f(id, AL_POSITION, offset.x, offset.y, -stageDistance);
     alSourcef(id, AL_REFERENCE_DISTANCE, std::hypot(minDistance, stageDistance));
 
+    if (streamed) {
+        if (!voice_->attached) {
+            voice_->attached = playing_.data_;
+            voice_->stream = std::make_unique<Stream>(voice_->attached->path());
+        }
+        return voice_->stream->feed(id, loop);
+    }
     if (voice_->attached || !playing_.data_->upload()) return;
     voice_->attached = playing_.data_;
     alSourcei(id, AL_BUFFER, static_cast<ALint>(voice_->attached->buffer));

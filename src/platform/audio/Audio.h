@@ -21,8 +21,10 @@ public:
 
     /// A short sound: it is decoded when it is first played.
     static AudioClip load(const std::string& name);
-    /// A long one: it is decoded on another thread, and a source that is asked to play it starts when it is ready.
+    /// A short one that is decoded on another thread; a source that is asked to play it starts when it is ready.
     static AudioClip loadInBackground(const std::string& name);
+    /// A long one, such as music: each source that plays it reads it from its file, a little ahead of the device.
+    static AudioClip stream(const std::string& name);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const AudioClip&) const = default;

@@ -1,6 +1,7 @@
 #include "platform/canvas/Glyphs.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -9,6 +10,8 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <hb-ot.h>
+#include <hb.h>
 
 #include "platform/core/Assets.h"
 
@@ -33,6 +36,23 @@ FT_Face openFace(const std::string& file) {
     FT_Face face = nullptr;
     if (FT_New_Face(library(), path.c_str(), 0, &face) != 0) throw std::runtime_error("cannot read the font " + path);
     return face;
+}
+
+/// The font's positioning tables, which hold its kerning where FreeType's older table does not.
+hb_font_t* openShaper(const std::string& file) {
+    const std::string path = assetPath("fonts/" + file);
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
+    if (!blob) throw std::runtime_error("cannot read the font " + path);
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    hb_font_t* font = hb_font_create(face);
+    hb_face_destroy(face);
+    return font;
+}
+
+hb_font_t* shaperOf(Font font) {
+    static const std::array shapers{openShaper("Vollkorn-Black.ttf"), openShaper("Lato-Bold.ttf")};
+    return shapers.at(static_cast<std::size_t>(font));
 }
 
 FT_Face faceOf(Font font) {
@@ -110,6 +130,35 @@ float glyphAdvance(Font font, char32_t letter) {
         entry->second = static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
         if (letter == U' ') entry->second = std::max(entry->second, narrowestBlank);
     }
+    return entry->second;
+}
+
+float glyphKerning(Font font, char32_t left, char32_t right) {
+    static std::map<std::tuple<Font, char32_t, char32_t>, float> known;
+    const auto [entry, isNew] = known.try_emplace({font, left, right});
+    if (!isNew) return entry->second;
+
+    hb_font_t* shaper = shaperOf(font);
+    hb_buffer_t* pair = hb_buffer_create();
+    const std::array<std::uint32_t, 2> letters{left, right};
+    hb_buffer_add_utf32(pair, letters.data(), 2, 0, 2);
+    hb_buffer_guess_segment_properties(pair);
+    // Pairs only: no ligature or contextual form may replace the letters that are drawn.
+    static const std::array<hb_feature_t, 4> features{{{HB_TAG('k', 'e', 'r', 'n'), 1, 0, ~0u},
+                                                       {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+                                                       {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u},
+                                                       {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}}};
+    hb_shape(shaper, pair, features.data(), features.size());
+    unsigned int count = 0;
+    const hb_glyph_info_t* shaped = hb_buffer_get_glyph_infos(pair, &count);
+    const hb_glyph_position_t* placed = hb_buffer_get_glyph_positions(pair, nullptr);
+    const FT_Face face = faceOf(font);
+    // A figure is drawn in its lining form, which the shaper may not have chosen: such a pair keeps its spacing.
+    if (count == 2 && shaped[0].codepoint == indexOf(face, left) && shaped[1].codepoint == indexOf(face, right)) {
+        const hb_position_t kerning = placed[0].x_advance - hb_font_get_glyph_h_advance(shaper, shaped[0].codepoint);
+        entry->second = static_cast<float>(kerning) / static_cast<float>(hb_face_get_upem(hb_font_get_face(shaper)));
+    }
+    hb_buffer_destroy(pair);
     return entry->second;
 }
 

@@ -72,7 +72,8 @@ void RowLayout::arrange() {
 
     float next = startOf(content)[along];
     for (const Ref<UiRect>& child : children) {
-        const Vec2 size = child->size();
+        Vec2 size = child->size();
+        if (stretchAcross) size[across] = room()[across];
         Vec2 corner = startOf(size);
         corner[along] = next;
         put(*child, corner, size);

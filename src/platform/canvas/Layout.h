@@ -49,6 +49,7 @@ class RowLayout : public Layout {
 public:
     float spacing = 0;
     bool column = false;
+    bool stretchAcross = false;  ///< Gives every child the full width of a column, or the full height of a row.
 
     void arrange() override;
 };

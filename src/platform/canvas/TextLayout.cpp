@@ -20,17 +20,27 @@ struct Line {
     float fontSize = 0;  ///< Of its largest letter.
 };
 
+/// Whether the font's kerning applies between two neighbours: both letters, of one size and either both struck or
+/// neither.
+bool kerns(const PlacedLetter& left, const Letter& right, float size) {
+    const auto isLetter = [](char32_t code) { return code != 0 && code != U'\n'; };
+    return isLetter(left.letter.code) && isLetter(right.code) && left.size == size &&
+           left.letter.style.struck == right.style.struck;
+}
+
 std::vector<PlacedLetter> measuredLetters(const std::string& text, const TextStyle& style) {
     std::vector<PlacedLetter> letters;
     for (Letter& letter : parseRichText(text, style.size)) {
         const float size = style.size * letter.style.scale;
         if (!letters.empty() && letters.back().letter.style.struck && !letter.style.struck && letter.code != U' ') {
             // A struck-out number must not run into the one that replaces it.
-            Letter blank = letter;
-            blank.code = U' ';
+            Letter blank{.code = U' ', .source = " ", .style = letter.style};
             letters.push_back({std::move(blank), {}, size, size * glyphAdvance(style.font, U' ')});
         }
         const float advance = letter.code == 0 ? inlineSpriteSide + spriteGap : glyphAdvance(style.font, letter.code);
+        if (!letters.empty() && kerns(letters.back(), letter, size)) {
+            letters.back().advance += size * glyphKerning(style.font, letters.back().letter.code, letter.code);
+        }
         letters.push_back({std::move(letter), {}, size, size * (advance + (style.outlined ? outlinedTracking : 0))});
     }
     return letters;

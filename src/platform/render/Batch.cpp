@@ -86,7 +86,7 @@ void Batch::quad(const Sprite& sprite, const std::array<Vertex, 4>& corners) {
 }
 
 void Batch::triangles(std::span<const Vertex> vertices, std::span<const int> indices) {
-    const AtlasRegion region = atlas_.region(plainWhite().picture(), 1);
+    const AtlasRegion region = *atlas_.region(plainWhite().picture(), 1);  // Ready pixels are always at hand.
     const bool covers = look_.tint.a >= 1 && !look_.additive && look_.overlay.a == 0 &&
                         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
     addIndices(covers ? opaque : region.page, indices);
@@ -138,11 +138,12 @@ void Batch::addQuad(const Sprite& sprite, Quad corners, float density) {
     const bool visible = low.x < high.x && low.y < high.y && alpha > 0;
     if (!visible) return;
 
-    const AtlasRegion region =
+    const std::optional<AtlasRegion> region =
         atlas_.region(sprite.picture(), density > 0 ? density : densityOf(corners, sprite.size()));
+    if (!region) return;
     static constexpr std::array twoTriangles{0, 1, 2, 0, 2, 3};
-    addIndices(region.page, twoTriangles);
-    for (const Vertex& corner : corners) vertices_.push_back(shade(corner, region));
+    addIndices(region->page, twoTriangles);
+    for (const Vertex& corner : corners) vertices_.push_back(shade(corner, *region));
 }
 
 /// Folds the look into one colour that multiplies a texel and one that is added to it, which keeps the shader short.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/render/Atlas.h"
 #include "platform/render/Batch.h"
@@ -70,11 +71,11 @@ GLuint makeProgram(const char* fragmentShader) {
     return program;
 }
 
-GLuint makePage(int side) {
+GLuint makePage(glm::ivec2 size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }
@@ -111,9 +112,15 @@ Gpu::Gpu() : spriteProgram_(makeProgram(spriteShader)), opaqueProgram_(makeProgr
 }
 
 void Gpu::upload(Atlas& atlas) {
-    const auto pageCount = static_cast<std::size_t>(atlas.pageCount());
-    while (pages_.size() < pageCount) pages_.push_back(makePage(atlas.side()));
-    for (; pages_.size() > pageCount; pages_.pop_back()) glDeleteTextures(1, &pages_.back());
+    pages_.resize(static_cast<std::size_t>(atlas.pageCount()), 0);
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        const bool held = atlas.holdsPage(static_cast<int>(page));
+        if (held && pages_[page] == 0) pages_[page] = makePage(atlas.pageSize());
+        if (!held && pages_[page] != 0) {
+            const GLuint given = std::exchange(pages_[page], 0);
+            glDeleteTextures(1, &given);
+        }
+    }
     for (const Atlas::Upload& upload : atlas.takeUploads()) {
         glBindTexture(GL_TEXTURE_2D, pages_[upload.page]);
         glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.pixels.width, upload.pixels.height, GL_RGBA,

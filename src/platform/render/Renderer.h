@@ -15,8 +15,9 @@ namespace Renderer {
 
 Display& openWindow(const std::string& title, bool fullscreen);
 
-/// Draws a frame and shows it in the window.
-void present();
+/// Draws a frame and shows it in the window. While a new screen's art is being painted the window keeps its last frame
+/// a moment, and this returns false. The first frame is shown whole.
+bool present();
 
 /// What the screen shows now.
 Bitmap screenshot();

@@ -35,7 +35,10 @@ public:
 
     const Shape& shape() override { return shape_; }
     bool scalable() const override { return true; }
-    Bitmap paint(int width, int height) override { return file_.paint(file_.body, {0, 0}, file_.size, width, height); }
+    Bitmap paint(int width, int height) override { return paintRows(width, height, 0, height); }
+    Bitmap paintRows(int width, int height, int first, int rows) override {
+        return file_.paint(file_.body, {0, 0}, file_.size, width, height, first, rows);
+    }
 
 private:
     const SvgFile& file_;
@@ -51,32 +54,16 @@ public:
         return shape_;
     }
     bool scalable() const override { return true; }
-    Bitmap paint(int width, int height) override {
-        const Vec2 area = shape().size;
-        return file_.paint(part_.markup, corner_, area, width, height);
+    Bitmap paint(int width, int height) override { return paintRows(width, height, 0, height); }
+    Bitmap paintRows(int width, int height, int first, int rows) override {
+        return file_.paint(part_.markup, corner_, shape().size, width, height, first, rows);
     }
 
 private:
-    /// Finds what the part covers by painting it small.
     void measure() {
-        constexpr float coarseness = 2;
-        constexpr float margin = 2;  // Keeps the soft edge inside the picture.
-        const Vec2 cells = glm::ceil(file_.size / coarseness);
-        const Bitmap sketch =
-            file_.paint(part_.markup, {0, 0}, cells * coarseness, static_cast<int>(cells.x), static_cast<int>(cells.y));
-        Vec2 low = cells;
-        Vec2 high{0, 0};
-        for (int y = 0; y < sketch.height; ++y) {
-            const std::uint8_t* row = sketch.pixel(0, y);
-            for (int x = 0; x < sketch.width; ++x) {
-                if (row[x * 4 + 3] == 0) continue;
-                low = glm::min(low, Vec2(x, y));
-                high = glm::max(high, Vec2(x + 1, y + 1));
-            }
-        }
-        low = glm::min(low, high);
-        corner_ = low * coarseness - margin;
-        shape_ = {.size = (high - low) * coarseness + 2 * margin, .pivot = part_.pivot - corner_};
+        const Rect extent = part_.extent.get();
+        corner_ = extent.min;
+        shape_ = {.size = extent.max - extent.min, .pivot = part_.pivot - corner_};
     }
 
     const SvgFile& file_;
@@ -86,7 +73,8 @@ private:
 };
 
 const SvgFile* artFile(std::string_view name) {
-    static std::map<std::string, std::optional<SvgFile>, std::less<>> files;
+    // Never destroyed: threads that paint or measure art may still read it while the program ends.
+    static auto& files = *new std::map<std::string, std::optional<SvgFile>, std::less<>>;
     auto found = files.find(name);
     if (found == files.end()) {
         const std::string path = "art/" + std::string(name) + ".svg";
@@ -96,6 +84,7 @@ const SvgFile* artFile(std::string_view name) {
         std::optional<SvgFile> file = SvgFile::parse(text.str());
         if (!file) logError("{}: {}", stream ? "Not an SVG file with a size" : "Missing asset", path);
         found = files.emplace(name, std::move(file)).first;
+        if (found->second) found->second->measureParts();
     }
     return found->second ? &*found->second : nullptr;
 }

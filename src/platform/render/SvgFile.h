@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct SvgFile {
         std::string id;
         std::string markup;
         Vec2 pivot{};
+        /// What it paints, from the top left corner; it is worked out on another thread, in parallel with the others.
+        std::shared_future<Rect> extent;
     };
 
     // Positions are pixels from the top left corner.
@@ -28,8 +31,13 @@ struct SvgFile {
     /// Nothing when the text has no `<svg>` root with a size.
     static std::optional<SvgFile> parse(std::string_view text);
 
-    /// Paints the area of the given size and top left corner into exactly `width` by `height` pixels.
-    Bitmap paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height) const;
+    /// Paints the area of the given size and top left corner into exactly `width` by `height` pixels, or only the
+    /// rows of that picture from `firstRow`.
+    Bitmap paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height, int firstRow = 0,
+                 int rows = -1) const;
+
+    /// Starts working out each part's `extent`. The file must stay where it is until they are known.
+    void measureParts();
 
 private:
     void findParts();

@@ -43,9 +43,10 @@ PrivacyOptions LocalConsent::privacyOptions() const {
 }
 
 void LocalVideos::initialise(const std::string& /*appKey*/, std::function<void()> completed) {
-    worker_.run([this, completed = std::move(completed)] {
+    worker_.run([this, script = script, completed = std::move(completed)] {
         completed();
-        if (const auto available = listener().available) available(adInfo);
+        const auto available = listener().available;
+        if (available && !script.showError) available(adInfo);
     });
 }
 

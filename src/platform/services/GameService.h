@@ -52,11 +52,11 @@ public:
 /// sign-in fails. It has no achievements or leaderboards.
 class FolderGameService : public GameService {
 public:
-    FolderGameService(std::string folder, Worker& worker, Mailbox& mainThread)
-        : folder_(std::move(folder)), worker_(worker), mainThread_(mainThread) {}
+    FolderGameService(std::string folder, bool reachable, Worker& worker, Mailbox& mainThread)
+        : folder_(std::move(folder)), reachable_(reachable), worker_(worker), mainThread_(mainThread) {}
 
     void activate() override;
-    bool isReachable() const override { return true; }
+    bool isReachable() const override { return reachable_; }
     void authenticate(std::function<void(SignInStatus)> answer) override;
     bool isAuthenticated() const override { return signedIn_; }
     void open(const std::string& name, ConflictPolicy policy, GameAnswer answer) override;
@@ -71,6 +71,7 @@ private:
     std::string pathOf(const SavedGame& game) const { return folder_ + "/" + game.name; }
 
     std::string folder_;
+    bool reachable_;
     Worker& worker_;
     Mailbox& mainThread_;
     bool signedIn_ = false;

@@ -1,5 +1,6 @@
 #include "platform/services/Http.h"
 
+#include <atomic>
 #include <memory>
 
 #include <curl/curl.h>
@@ -14,6 +15,8 @@ using Result = HttpResponse::Result;
 
 constexpr std::size_t maxBodyBytes = std::size_t{64} << 10;
 constexpr long maxRedirects = 3;
+
+std::atomic<bool> internetReachable = true;
 
 std::size_t appendToBody(char* bytes, std::size_t /*itemSize*/, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -65,6 +68,7 @@ Result resultOf(CURLcode code) {
 }
 
 HttpResponse perform(const std::stop_token& stop, const HttpRequest& request) {
+    if (!internetReachable) return {.error = "the internet cannot be reached"};
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(started == CURLE_OK ? curl_easy_init() : nullptr,
                                                       curl_easy_cleanup);
@@ -87,6 +91,8 @@ const char* toString(Result result) {
     static constexpr const char* names[] = {"Success", "ConnectionError", "ProtocolError", "DataProcessingError"};
     return names[static_cast<int>(result)];
 }
+
+void setInternetReachable(bool reachable) { internetReachable = reachable; }
 
 HttpCall::HttpCall(HttpRequest request) {
     std::packaged_task<HttpResponse(std::stop_token, HttpRequest)> task(perform);

@@ -45,6 +45,9 @@ private:
     std::jthread thread_;
 };
 
+/// Stands in for a device without a connection: while false, every request fails at once, as one that finds no network.
+void setInternetReachable(bool reachable);
+
 /// Reads a "Date" header, giving UTC.
 std::optional<DateTime> parseHttpDate(const std::string& text);
 

@@ -26,6 +26,7 @@ void TestStore::initialise(const std::vector<std::string>& productIds, Listener 
     listener_ = std::move(listener);
     std::erase_if(shelf, [&](const Product& product) { return !contains(productIds, product.id); });
     mainThread_.post([this] {
+        if (!script.reachable) return listener_.initialisationFailed("PurchasingUnavailable", "no store answers");
         initialised_ = readLedger();
         if (!initialised_) return listener_.initialisationFailed("PurchasingUnavailable", "cannot read " + ledgerPath_);
         listener_.initialised();
@@ -48,9 +49,11 @@ void TestStore::purchase(const std::string& productId) {
 void TestStore::buy() {
     if (!asking_) return;
     const Transaction transaction{newTransactionId(), *std::exchange(asking_, std::nullopt)};
+    if (script.failure) return fail(transaction.productId, *script.failure);
     std::vector<Transaction> unconfirmed = unconfirmed_;
     unconfirmed.push_back(transaction);
     if (!writeLedger(std::move(unconfirmed))) return fail(transaction.productId, "PaymentDeclined");
+    if (script.pending) return pending_.push_back(transaction.id);
     mainThread_.post([this, transaction] {
         if (std::ranges::count(unconfirmed_, transaction.id, &Transaction::id) > 0) listener_.purchased(transaction);
     });
@@ -62,7 +65,9 @@ void TestStore::cancel() {
 
 void TestStore::reportUnconfirmed() {
     mainThread_.post([this] {
-        for (const Transaction& transaction : std::vector(unconfirmed_)) listener_.purchased(transaction);
+        for (const Transaction& transaction : std::vector(unconfirmed_)) {
+            if (!contains(pending_, transaction.id)) listener_.purchased(transaction);
+        }
     });
 }
 

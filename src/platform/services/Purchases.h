@@ -53,6 +53,12 @@ public:
     TestStore(std::string ledgerPath, Mailbox& mainThread)
         : ledgerPath_(std::move(ledgerPath)), mainThread_(mainThread) {}
 
+    struct Script {
+        bool reachable = true;               ///< Otherwise it never initialises.
+        std::optional<std::string> failure;  ///< Why every payment fails, such as "PaymentDeclined".
+        bool pending = false;                ///< A payment is kept, but only reported in a later run.
+    } script;
+
     std::vector<Product> shelf;                     ///< What it sells.
     std::function<void(const Product&)> showSheet;  ///< Asks the player, who answers with `buy` or `cancel`.
     void buy();
@@ -77,6 +83,7 @@ private:
     Listener listener_;
     std::vector<Transaction> unconfirmed_;
     std::optional<std::string> asking_;  ///< The product on the open sheet.
+    std::vector<std::string> pending_;   ///< Transactions of this run that are not to be reported in it.
     bool initialised_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/services/Advertising.h"
 #include "platform/services/GameService.h"
 #include "platform/services/Purchases.h"
+#include "platform/services/StandIns.h"
 #include "platform/services/Worker.h"
 
 namespace oakhallow {
@@ -20,6 +21,7 @@ public:
         std::array<std::string, 4> timeOrigins;  ///< All empty if nobody is to be asked.
         /// The game runs on a virtual clock, so it waits for the services instead of racing ahead of them.
         bool lockstep = false;
+        StandInAnswers answers;
     };
 
     explicit Services(Setup setup);
@@ -43,6 +45,8 @@ public:
     LocalVideos localVideos{worker_};
 
 private:
+    void answerAs(const StandInAnswers& answers);
+
     FolderGameService games_;
 };
 

@@ -100,6 +100,21 @@ std::string dataPath(std::string_view name) {
     return (std::filesystem::path(currentDataFolder) / name).string();
 }
 
+std::optional<std::string> whyFolderIsUnusable(const std::string& folder) {
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        return fmt::format("{} is a file, not a folder", folder);
+    }
+    if (operations->makeFolders(folder) != 0) {
+        return fmt::format("the folder {} cannot be made: {}", folder, std::strerror(errno));
+    }
+    const std::string trial = (std::filesystem::path(folder) / ".oakhallow-trial").string();
+    OpenFile file(operations->openToWrite(trial));
+    if (!file || !file.close()) return fmt::format("nothing can be written in {}: {}", folder, std::strerror(errno));
+    operations->remove(trial);
+    return std::nullopt;
+}
+
 bool fileExists(const std::string& path) {
     // What cannot even be looked at is taken to be there, so that nobody writes over it.
     std::error_code ignored;

@@ -16,6 +16,9 @@ std::string dataPath(std::string_view name);
 
 bool fileExists(const std::string& path);
 
+/// Why files cannot be kept in the folder, which is made if need be; nothing when they can.
+std::optional<std::string> whyFolderIsUnusable(const std::string& folder);
+
 /// The file's bytes. Nothing when it is missing, and (with a log line) when it is unreadable or longer than the limit.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
 

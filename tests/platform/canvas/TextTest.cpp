@@ -44,6 +44,8 @@ TEST(RichText, WhatIsNoTagStaysAsText) {
         {"x</color></size>", "x"},
         {"<b", "<b"},
         {"a\xC5", "a\uFFFD"},
+        {"<s>8</s>6", "8 6"},  // The blank that keeps a struck-out price apart is a blank.
+        {"<s>12</s> 9", "12 9"},
     };
     for (const auto& [given, shown] : cases) {
         text.setText(given);
@@ -67,6 +69,21 @@ TEST(TextLayout, WrapsAtBlanksAndShrinksRatherThanSpillOver) {
                         area.contains(placed.pen + Vec2{placed.advance, placed.size * capitalHeight}))
                 << text;
         }
+    }
+}
+
+TEST(TextLayout, SetsLettersByTheFontsKerning) {
+    for (const Font font : {Font::Title, Font::Body}) {
+        const TextStyle style{.font = font, .size = 100};
+        const auto width = [&](const char* text) { return measureText(text, style, infinity).x; };
+        for (const char* pair : {"AV", "To", "Ty", "LT"}) {
+            const std::string left(1, pair[0]), right(1, pair[1]);
+            EXPECT_LT(width(pair), width(left.c_str()) + width(right.c_str()) - 2) << pair << " in font " << int(font);
+        }
+        // Kerning only joins letters of one size: a tag between them keeps each letter's own width.
+        EXPECT_EQ(width("A<size=50%>V</size>"), width("A") + width("<size=50%>V</size>"));
+        const std::vector<PlacedLetter> set = layOutText("AV", style, {{0, 0}, {0, 0}}).letters;
+        EXPECT_FLOAT_EQ(set[1].pen.x - set[0].pen.x, set[0].advance);
     }
 }
 

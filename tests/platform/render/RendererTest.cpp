@@ -162,10 +162,10 @@ TEST(Sprites, AreReadWithoutADisplayAndMissingOnesAreNamed) {
 }
 
 TEST(AtlasPacking, AGrowingSpriteIsPaintedAFewTimesAndNeverOverlaps) {
-    Atlas atlas(256);
+    Atlas atlas({256, 256});
     Picture& picture = sprite(partsFile()).picture();
     for (float density = 0.05f; density < 3; density += 0.01f) {
-        EXPECT_GT(atlas.region(picture, density).density, std::min(density, 0.99f) * 0.9f);
+        EXPECT_GT(atlas.region(picture, density)->density, std::min(density, 0.99f) * 0.9f);
     }
     const std::vector<Atlas::Upload> uploads = atlas.takeUploads();
     EXPECT_LE(uploads.size(), 12u);
@@ -181,6 +181,64 @@ TEST(AtlasPacking, AGrowingSpriteIsPaintedAFewTimesAndNeverOverlaps) {
     atlas.clear();
     atlas.region(picture, 0.5f);
     EXPECT_EQ(atlas.takeUploads().size(), 1u) << "what was forgotten is painted again";
+}
+
+TEST(AtlasPacking, APictureFromBandsIsThePictureWhole) {
+    for (const std::string& name : {partsFile(), partsFile() + "#left", std::string("characters/guide")}) {
+        Picture& picture = sprite(name).picture();
+        const glm::ivec2 size(glm::round(picture.shape().size * 3.3f));
+        const Bitmap whole = picture.paint(size.x, size.y);
+        int differing = 0;
+        for (int top = 0; top < size.y; top += 77) {
+            const int rows = std::min(77, size.y - top);
+            const Bitmap band = picture.paintRows(size.x, size.y, top, rows);
+            ASSERT_EQ(band.height, rows);
+            for (std::size_t i = 0; i < band.rgba.size(); ++i) {
+                differing += std::abs(band.rgba[i] - whole.rgba[static_cast<std::size_t>(top) * size.x * 4 + i]) > 2;
+            }
+        }
+        // The rasteriser's soft edges may come out a shade apart, here and there; a seam or a shift would not.
+        EXPECT_LT(differing, size.x * size.y * 4 / 1000) << name;
+    }
+}
+
+TEST(AtlasPacking, ARasterThatGoesUnusedGivesWayAndSoDoesAPage) {
+    Atlas atlas({128, 128});
+    Picture& wide = sprite(partsFile()).picture();
+    Picture& square = sprite(partsFile() + "#left").picture();
+    const AtlasRegion first = *atlas.region(wide, 100);  // Each is as large as a page allows: they cannot share one.
+    for (int frame = 0; frame < 3; ++frame) atlas.beginFrame();
+    const AtlasRegion second = *atlas.region(square, 100);
+    EXPECT_EQ(atlas.pagesHeld(), 1) << "the unused raster made way";
+    EXPECT_EQ(second.page, first.page);
+
+    atlas.takeUploads();
+    const AtlasRegion again = *atlas.region(wide, 100);
+    EXPECT_EQ(atlas.takeUploads().size(), 1u) << "what made way is painted again";
+    EXPECT_EQ(atlas.pagesHeld(), 2) << "next to what is in use";
+    for (int frame = 0; frame < 20; ++frame) {
+        atlas.beginFrame();
+        atlas.region(square, 100);
+    }
+    EXPECT_EQ(atlas.pagesHeld(), 1);
+    EXPECT_FALSE(atlas.holdsPage(again.page));
+}
+
+TEST(AtlasPacking, PaintersWorkOffTheFrameWhileAnotherRasterStandsIn) {
+    Atlas atlas({256, 256}, 2);
+    Picture& picture = sprite(partsFile()).picture();
+    EXPECT_FALSE(atlas.region(picture, 0.5f));
+    EXPECT_TRUE(atlas.takeShortfall().lacked);
+    atlas.waitForPaintings();
+    EXPECT_EQ(atlas.region(picture, 0.5f)->density, 0.5f);
+
+    EXPECT_EQ(atlas.region(picture, 1)->density, 0.5f);
+    const Atlas::Shortfall shortfall = atlas.takeShortfall();
+    EXPECT_TRUE(shortfall.stoodIn && !shortfall.lacked);
+    atlas.waitForPaintings();
+    EXPECT_GT(atlas.region(picture, 1)->density, 0.9f);
+    EXPECT_FALSE(atlas.takeShortfall().stoodIn);
+    EXPECT_EQ(atlas.takeUploads().size(), 2u);
 }
 
 }  // namespace
