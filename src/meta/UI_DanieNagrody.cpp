@@ -181,10 +181,10 @@ Routine UI_DanieNagrody::claimCards() {
             const RodzajPodstrony page = pageOf(*card);
             const Node& home = page == RodzajPodstrony::PowerUps ? *BocznyPanelZPowerupami->Kontener : pageButton(page);
             flyHome(*card, home.position());
-            // The slot that the card leaves goes with it, so that no empty frame stays over the open chest.
-            if (i < IkonkiTloPuzsteZespamowane.size())
-                tweenScale(IkonkiTloPuzsteZespamowane[i]->node(), 0, flightSeconds);
         }
+        // The slot that the card leaves, flying home or poured out as coins and gems, goes with it, so that no empty
+        // frame stays over the open chest.
+        if (i < IkonkiTloPuzsteZespamowane.size()) tweenScale(IkonkiTloPuzsteZespamowane[i]->node(), 0, flightSeconds);
         if (card->JakaNagrodaJestem == RodzajNagrody::Coins) co_await seconds(1);
         co_await seconds(flightSeconds);
     }

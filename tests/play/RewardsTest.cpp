@@ -225,6 +225,33 @@ TEST_F(RewardsTest, AnEpicChestsCardsTakeTheirSlotsAlongAndTheMarketComesBack) {
     press("tab-units");
 }
 
+TEST_F(RewardsTest, TheSlotsOfCoinsAndGemsGoWithThemToo) {
+    launchWithGems(0);
+    int poured = 0;
+    for (int round = 0; round < 8 && poured == 0; ++round) {
+        Random::seed(round);
+        game().OpenCommonCheest(true);
+        if (std::ranges::none_of(inChest(), [](const NagrodaClass& reward) { return !reward.isForItem(); })) {
+            launch();
+            continue;
+        }
+        ++poured;
+        knock(3);
+        ASSERT_TRUE(waitUntil(6, [&] { return canPress("claim"); }));
+        const std::vector<Ref<Node>> slots = game().StronaZeSkrzynia->get<UI_DanieNagrody>()->Grid->node().children();
+        press("claim");
+        EXPECT_TRUE(waitUntil(6,
+                              [&] {
+                                  return std::ranges::all_of(slots, [](const Ref<Node>& slot) {
+                                      return slot && slot->localScale().x < 0.01f;
+                                  });
+                              }))
+            << "an empty slot stays over the open chest, round " << round;
+        ASSERT_TRUE(chestCloses());
+    }
+    EXPECT_EQ(poured, 1) << "no chest held coins or gems";
+}
+
 TEST_F(RewardsTest, DrawsMergeAndOfferOnlyWhatIsOfUse) {
     launchWithGems(0);
     StoreItem* king = storeItem(ItemsName::Residents1);
