@@ -5,6 +5,7 @@ function(add_setting name default help)
         PROPERTY COMPILE_DEFINITIONS ${name}="${OAKHALLOW_${name}}")
 endfunction()
 
+add_setting(PRODUCT_NAME ${PROJECT_NAME} "The name of the product, as the feedback mail gives it")
 add_setting(VERSION ${PROJECT_VERSION} "The version that the game shows")
 add_setting(APPLICATION_ID com.quenwick.oakhallow "The game's identifier in the app store")
 add_setting(STUDIO_SITE https://quenwick.example "The site with the privacy policy and the terms of use")

@@ -66,14 +66,14 @@ Status ZmienKierunek::tick(BehaviourTree& tree) {
 
 Status JesliDoszedlDoKrawedzi::tick(BehaviourTree& tree) {
     CzasOstatniegoSprawdzania += Time::delta();
-    if (CzasOstatniegoSprawdzania <= SprawdzajCoIle) return Status::Running;
+    if (!Time::exceeded(CzasOstatniegoSprawdzania, SprawdzajCoIle)) return Status::Running;
     CzasOstatniegoSprawdzania = 0;
     return facesNearEdge(tree.node(), tree[Kierunek], IleOdKrawecziDajeSukces) ? Status::Success : Status::Running;
 }
 
 Status ZawrocJesliBliskoKrawedziEkr::tick(BehaviourTree& tree) {
     CzasOstatniegoSprawdzenia += Time::delta();
-    if (CzasOstatniegoSprawdzenia < SprawzajCoIle) return Status::Running;
+    if (!Time::reached(CzasOstatniegoSprawdzenia, SprawzajCoIle)) return Status::Running;
     CzasOstatniegoSprawdzenia = 0;
     if (facesNearEdge(tree.node(), tree[Kierunek], OdlegloscOdKrawedzi))
         face(tree, Kierunek, Kontener, -tree[Kierunek]);

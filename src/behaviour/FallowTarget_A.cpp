@@ -43,14 +43,14 @@ Status FallowTarget_A::tick(BehaviourTree& tree) {
     if (currentWaypoint < countOf(path.points)) follow(tree);
     if (ReturnFaile) return Status::Failure;
 
-    if (DeletyZmianaKierT > 0) DeletyZmianaKierT -= Time::delta();
+    if (!Time::runOut(DeletyZmianaKierT)) DeletyZmianaKierT -= Time::delta();
     const bool arrived = glm::distance(tree.node().position(), tree[targetPoz]->position()) < SukcesGryDytOdTargetu;
     return arrived ? Status::Success : Status::Running;
 }
 
 void FallowTarget_A::requestPathWhenDue(BehaviourTree& tree) {
     secondsToNextRequest -= Time::delta();
-    if (secondsToNextRequest > 0 || !seeker->isIdle()) return;
+    if (!Time::runOut(secondsToNextRequest) || !seeker->isIdle()) return;
     secondsToNextRequest = pathUpdateSeconds;
     seeker->requestPath(tree.node().position(), tree[targetPoz]->position(),
                         [this](Path answer) { OnPathComplete(std::move(answer)); });
@@ -91,7 +91,7 @@ void FallowTarget_A::turnToWaypoint(BehaviourTree& tree, Vec2 waypoint) {
     const float beyond = (tree.node().position().x - waypoint.x) * static_cast<float>(tree[Kierunek]);
     const bool hasRunUp = rises(MyNextPath) && beyond > OffestXPrzedWejsciemNaDrabine;
     const bool mayTurn = MyNextPath == Prosto || nextLegRisesAhead(tree) || hasRunUp;
-    if (!mayTurn || path.points.size() <= 2 || DeletyZmianaKierT > 0) return;
+    if (!mayTurn || path.points.size() <= 2 || !Time::runOut(DeletyZmianaKierT)) return;
     face(tree, Kierunek, Kontener, Kier);
     DeletyZmianaKierT = DeletyZmianaKier;
 }

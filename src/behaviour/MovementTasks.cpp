@@ -90,7 +90,7 @@ Status Patrol_Wall_Przepasc::tick(BehaviourTree& tree) {
     if (anyHitAgainst(&Node::right, CheckWalls, Dystans, solid)) {
         if (!ZmienKierKiedySciana) return Status::Failure;
         face(tree, Kierunek, Konterner, tree[Kierunek] == -1 ? 1 : -1);
-        if (timeWidziSciane < leastTimeBetweenWalls) return Status::Failure;
+        if (!Time::reached(timeWidziSciane, leastTimeBetweenWalls)) return Status::Failure;
         timeWidziSciane = 0;
     }
     return anyHitAgainst(&Node::up, WyrkywaczPrzepasci, DystansCzyPrzep, solid) ? Status::Running : Status::Failure;

@@ -5,11 +5,14 @@
 #include "castle/World.h"
 #include "combat/Rycerz.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "shared/Actions.h"
 
 namespace oakhallow {
 
 namespace {
+
+constexpr LayerMask breaksOn = maskOf(Layer::Default) | Mask::Terrain;
 
 void tossUp(const Ref<Rycerz>& unit) {
     if (unit) unit->EfektUmieraniaOdPocisku({0, 1}, {0, Random::range(1, 3)});
@@ -100,9 +103,13 @@ void UsunRycNaOdczepeniBoxOdZamku::onEnable() {
     });
 }
 
+void RozwWhenTouchGround::onEnable() {
+    constexpr float reach = Site::cell / 10;  // Beyond the skin within which Box2D counts shapes as touching.
+    touchedWhenLoosened_ = Physics::overlapBox(node().position(), Vec2{Site::cell + reach}, breaksOn);
+}
+
 void RozwWhenTouchGround::onContactBegin(const Contact& contact) {
-    constexpr LayerMask breaksOn = maskOf(Layer::Default) | Mask::Terrain;
-    if (!maskHas(breaksOn, contact.other->node().layer())) return;
+    if (!maskHas(breaksOn, contact.other->node().layer()) || contains(touchedWhenLoosened_, contact.other)) return;
     if (ITakeDamage* box = damageable(node()))
         box->TakeDamage(node(), {0, 0}, crushingDamage, {0, 0}, DamageKind::Pocisk);
 }

@@ -78,9 +78,13 @@ private:
     void onEnable() override;
 };
 
-/// Breaks a falling box when it strikes the ground or the castle.
+/// Breaks a falling box when it strikes the ground or the castle. What it touches as it comes loose, such as the
+/// corner of a castle box diagonally below, is not a landing.
 class RozwWhenTouchGround : public Component {
+    void onEnable() override;
     void onContactBegin(const Contact& contact) override;
+
+    std::vector<Ref<Collider>> touchedWhenLoosened_;
 };
 
 }  // namespace oakhallow

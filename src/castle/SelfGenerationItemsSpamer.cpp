@@ -65,7 +65,7 @@ Routine SelfGenerationItemsSpamer::SpamowanieE(std::size_t producer) {
 void SelfGenerationItemsSpamer::advance(struct AutoGenItemList& item) {
     item.TimeLeftToSpawn -= stepTime;
     strip().UpdatePrel(item.ST, 1 - item.TimeLeftToSpawn / item.TimeToSpawnSet);
-    if (item.TimeLeftToSpawn > 0) return;
+    if (!Time::runOut(item.TimeLeftToSpawn, stepTime)) return;
 
     strip().EfektWyprodukowania(item.ST);
     item.TimeLeftToSpawn = item.TimeToSpawnSet;

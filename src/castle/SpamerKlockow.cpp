@@ -210,24 +210,31 @@ void SpamerKlockow::SpamujKlockiZPoczekalni() {
 void SpamerKlockow::SpamujNextKlocekSpecjalny(ConsumbleInLevel* KlocS) {
     logInfo("SpamujNextKlocekSpecjalny {}", KlocS->Prefab->name);
     if (!takesRequests()) return;
-    if (isSteering()) logInfo("KasujeToCoBylo {}", KlocS->Prefab->name);
-    interruptWith(KlocS->Prefab);
+    const bool interrupts = isSteering();
+    putBackSteered();
+    if (interrupts) logInfo("KasujeToCoBylo {}", KlocS->Prefab->name);
+    handOutFirst(KlocS->Prefab);
 }
 
 void SpamerKlockow::SpamujKlockiWalls() {
     if (!takesRequests()) return;
-    if (const Ref<Node> wall = takeFromBuildersPool()) interruptWith(wall);
+    if (const Ref<Node> wall = takeFromBuildersPool()) {
+        putBackSteered();
+        handOutFirst(wall);
+    }
 }
 
-void SpamerKlockow::interruptWith(Ref<Node> block) {
+void SpamerKlockow::putBackSteered() {
     Sterowanie& controls = *Sterowanie::instance;
-    if (controls.Target) {
-        if (controls.StoreItemTargetu) InsertDoListyZespamowania(0, controls.StoreItemTargetu->PrefabKlocek);
-        Node& interrupted = controls.Target->node();
-        controls.Target = nullptr;
-        interrupted.setActive(false);
-        destroy(interrupted);
-    }
+    if (!controls.Target) return;
+    if (controls.StoreItemTargetu) InsertDoListyZespamowania(0, controls.StoreItemTargetu->PrefabKlocek);
+    Node& interrupted = controls.Target->node();
+    controls.Target = nullptr;
+    interrupted.setActive(false);
+    destroy(interrupted);
+}
+
+void SpamerKlockow::handOutFirst(Ref<Node> block) {
     InsertDoListyZespamowania(0, block);
     SpamujKlocekAutZListyOczekujacych();
 }

@@ -98,7 +98,10 @@ private:
     void SpamujAutomatuczniePoZespamowaniuKolejnyKlocek();
     /// Hands out a waiting block to a player who has none.
     void SpamujKlockiZPoczekalni();
-    void interruptWith(Ref<Node> block);
+    /// Puts the item of the block under control back at the front of the queue, and takes the block away.
+    void putBackSteered();
+    /// Puts a block at the front of the queue and hands it out.
+    void handOutFirst(Ref<Node> block);
     void handOver(Ref<Node> block, StoreItem* item);
     void handOutTestBlock();
     Routine startTesting();

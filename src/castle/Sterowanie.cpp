@@ -61,7 +61,7 @@ void Sterowanie::onEnable() {
 
 void Sterowanie::onFrame() {
     for (float* timer : {&ByloDotykanie, &OsadzanieKlockaDeley, &OsadzanieKlockaDeleyGround}) {
-        if (*timer > 0) *timer -= Time::delta();
+        if (!Time::runOut(*timer)) *timer -= Time::delta();
     }
 }
 
@@ -128,7 +128,7 @@ void Sterowanie::On_TouchDown(const Gesture& gesture) {
     GesturePoz = WorldCamera->screenToWorld(gesture.position);
     JakDlugoDotyk += Time::delta();
     const Vec2 way = GesturePoz - StartPOz;
-    if (glm::length(way) > tapReach || JakDlugoDotyk > tapSeconds) BylRuchPalcem = true;
+    if (glm::length(way) > tapReach || Time::exceeded(JakDlugoDotyk, tapSeconds)) BylRuchPalcem = true;
     dragBy(way);
 }
 
@@ -177,7 +177,7 @@ void Sterowanie::Rotacja() {
     if (!isSteering()) return;
     Target->OdibjajKlocka.raise();
     if (Target->NieObracaj) return;
-    if (ByloDotykanie > 0) {
+    if (!Time::runOut(ByloDotykanie)) {
         helper().Ui_Error->Play(1, 1);
         return;
     }

@@ -55,7 +55,7 @@ void Sterowanie::onPhysicsStep() {
     if (hangingSteps_ > stepsToBeStuck && IleKockowDotykaINieDaSieOsadic > 0) tipOffCorner();
     if (support == Support::None || IsTouching || BlokujKlockaInt > 0 || Target->NieOsadzalny) return;
 
-    if (std::min(OsadzanieKlockaDeleyGround, OsadzanieKlockaDeley) > 0) {
+    if (!Time::runOut(std::min(OsadzanieKlockaDeleyGround, OsadzanieKlockaDeley))) {
         glideToColumn();
     } else {
         OsadzKlocek();

@@ -65,7 +65,7 @@ Vec2 Projectile::nextPoint() const {
 }
 
 void Projectile::Arrived() {
-    if (TimeToDespawnTimer <= 0) return despawnOrHide(node());
+    if (Time::runOut(TimeToDespawnTimer)) return despawnOrHide(node());
     advance(node(), overshootPace * glm::length(nextPos));
     TimeToDespawnTimer -= Time::delta();
 }

@@ -48,10 +48,10 @@ void LongDeath::onEnable() {
 
 Routine LongDeath::die() {
     float untilNext = drawFrom(RandTimeExplo);
-    for (float left = TimeToDestroy; left > 0;) {
+    for (float left = TimeToDestroy; !Time::runOut(left);) {
         left -= Time::delta();
         untilNext -= Time::delta();
-        if (untilNext < 0) {
+        if (Time::exceeded(0, untilNext)) {
             untilNext = drawFrom(RandTimeExplo);
             explodeOnePart();
         }

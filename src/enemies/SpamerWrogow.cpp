@@ -99,7 +99,7 @@ Routine SpamerWrogow::SpamowanieFallWroga() {
         co_await seconds(0.2f);
         float left = PrzerwaMidzyFalami;
         co_await nextFrame();
-        while (left > 0) {
+        while (!Time::runOut(left)) {
             left -= Time::delta();
             if (IleWrogowDoZespPozsotalo == 0 && helper().EnemyTargets.empty()) {
                 left = 0;

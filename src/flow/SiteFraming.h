@@ -17,11 +17,15 @@ public:
     float uprightEarthShare = 0.2f;  ///< The same on an upright screen: enough for the power-ups below the ground.
 
 private:
-    void onStart() override { frame(); }
+    void onStart() override { frame(true); }
     void onFrame() override;
-    void frame();
+    /// How much further out than the margin the enemies near the castle stand, at most `widestFight`.
+    float roomForTheFight() const;
+    void frame(bool instantly);
 
     Vec2 framedScreen_{};
+    float fightRoom_ = 0;  ///< Made on each side of an upright view for the enemies near the castle.
+    float fightRoomSpeed_ = 0;
 };
 
 }  // namespace oakhallow

@@ -41,7 +41,7 @@ void GeneratorRzeczy::onFrame() {
     const bool mayWork = game.MoznaZaczacSpamowacFale || game.TestingMode;
     if (!mayWork || LiczbaWyprod >= MaxLiczbaDoWyprod || CoIleTworze <= 0) return showBar(false);
 
-    if (CoIleTworzeTemp >= CoIleTworze) {
+    if (Time::reached(CoIleTworzeTemp, CoIleTworze)) {
         CoIleTworzeTemp = 0;
         if (SpamujRzecz && !(SpamujTylkoJednaRzecz && isOn(Zespamowane.get()))) SpamujRzeczF();
     }

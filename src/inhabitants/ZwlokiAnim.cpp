@@ -23,7 +23,7 @@ void ZwlokiAnim::onEnable() {
 Routine ZwlokiAnim::MyUpdate() {
     Anim->play(AnimToStart);
     JakDlugoNaZiemi = 0;
-    while (JakDlugoNaZiemi <= secondsUntilAtRest) {
+    while (!Time::exceeded(JakDlugoNaZiemi, secondsUntilAtRest)) {
         co_await nextFrame();
         const bool wasOnGround = std::exchange(Ground, feelsGround());
         JakDlugoNaZiemi = Ground ? JakDlugoNaZiemi + Time::delta() : 0;

@@ -70,6 +70,7 @@ void fit(Ikonka& icon) {
 }  // namespace
 
 Ref<Ikonka> MyFunction::SpamujIkonke(Ref<Ikonka> ikonka, Ref<Node> KlocekPrefab, Ref<Node> Panel, bool pivotDol) {
+    ikonka->hideFrame();
     const Ref<Node> picture = instantiateInactive(KlocekPrefab, Panel);
     strip(*picture);
     if (!picture->get<SortingGroup>()) picture->add<SortingGroup>();
@@ -91,6 +92,7 @@ Ref<Ikonka> MyFunction::SpamujIkonke(Ref<Ikonka> ikonka, Ref<Node> KlocekPrefab,
 
 Routine MyFunction::ResetSkalaICenter(Ref<Ikonka> Iko, bool pivotDol) {
     co_await frames(2);
+    if (Iko) Iko->showFrame();
     if (!Iko || !Iko->KontenerNaGrfike) co_return;
 
     fit(*Iko);

@@ -7,6 +7,7 @@
 namespace oakhallow {
 
 class CenterGameObjectInUI;
+class Drawable;
 class MySetColor;
 class SpriteRenderer;
 class UI_ileTegoMam;
@@ -31,7 +32,16 @@ public:
     /// Shows a picture that was built on its bottom marker, once it has settled two frames from now.
     void showWhenSettled();
 
+    /// Hides what the frame, or a card around it, draws while the new picture settles, so that no empty frame
+    /// shows meanwhile. `MyFunction::SpamujIkonke` hides the frame, and shows it again with the picture.
+    void hideFrame(Node& frame);
+    void hideFrame() { hideFrame(node()); }
+    /// Shows again what `hideFrame` hid.
+    void showFrame();
+
 private:
+    std::vector<Ref<Drawable>> hiddenFrame_;
+
     /// Waits for that, then shows the picture or, with `Wylacz`, hides it.
     static Routine CzekamAzIkoSieZesklauje(Ref<Ikonka> ikonka, bool Wylacz);
 };

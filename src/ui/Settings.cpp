@@ -16,7 +16,7 @@ constexpr std::size_t longestSystemName = 20;
 
 void store(const std::string& key, bool on) {
     DataCr::instance->SaveBool(key, on);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 }
 
 }  // namespace
@@ -60,11 +60,11 @@ void Panel_Setings::TermOfUse() { GameMenager::instance->TermOfUse(); }
 
 void Panel_Setings::OakhallowKlik() { openLink(buildSettings().studioSite); }
 
-void Panel_Setings::Feedback() { openLink(feedbackLink(platformName())); }
+void Panel_Setings::Feedback() { openLink(feedbackLink(operatingSystem())); }
 
 std::string Panel_Setings::feedbackLink(const std::string& system) {
-    const std::string subject = fmt::format("Oakhallow v({}) System - ({}) - feedback", buildSettings().version,
-                                            system.substr(0, longestSystemName));
+    const std::string subject = fmt::format("{} v({}) System - ({}) - feedback", buildSettings().productName,
+                                            buildSettings().version, system.substr(0, longestSystemName));
     return fmt::format("mailto:{}?subject={}&body=", buildSettings().feedbackMail, escapeForLink(subject));
 }
 

@@ -103,7 +103,7 @@ TEST_F(Tasks, SiegeShootersFallBackOnBorderCellsAheadAndSkipBoxesThatBrokeMeanwh
         EXPECT_EQ(tree[vars::Target], helper().BoxesGround[2]);
     }
 
-    find = FindKlockiToShoot{.CoIleSzukac = 0.001f};
+    find = FindKlockiToShoot{.CoIleSzukac = Time::realDelta};  // One frame.
     helper().Boxes.emplace_back(obstacle(Layer::Block, {2, 0}));
     EXPECT_EQ(find.run(tree), Running);
     destroy(helper().Boxes.back());

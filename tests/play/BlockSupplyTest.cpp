@@ -105,8 +105,18 @@ TEST_F(BlockSupply, APowerUpComesAtOnceAndTheBlockThatItInterruptedComesNext) {
     StoreItem* interrupted = steered();
     const std::size_t waiting = queue().size();
 
+    forgetLoggedLines();
     press("power-up");
     wait(0.1f);
+    const auto holds = [](const std::string& line, std::string_view text) { return line.find(text) != line.npos; };
+    std::vector<std::string> told;  // In order; "W" marks the interrupted block's.
+    for (const std::string& line : loggedLines()) {
+        for (const std::string news : {"SpamujNextKlocekSpecjalny", "Dodaje do listy", "KasujeToCoBylo"}) {
+            if (holds(line, news)) told.push_back(holds(line, interrupted->PrefabKlocek->name) ? news + " W" : news);
+        }
+    }
+    EXPECT_THAT(told, testing::ElementsAre("SpamujNextKlocekSpecjalny", "Dodaje do listy W", "KasujeToCoBylo",
+                                           "Dodaje do listy"));
     EXPECT_EQ(steered(), bomb());
     EXPECT_EQ(queue().front(), interrupted);
     EXPECT_EQ(queue().size(), waiting + 1);

@@ -5,6 +5,11 @@
 #include "content/castle/StartSets.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
+#include "platform/animation/Skeleton.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/UiRect.h"
+#include "platform/render/Camera.h"
+#include "shared/MyFunction.h"
 
 namespace oakhallow {
 namespace {
@@ -52,7 +57,7 @@ TEST_F(Building, TheTutorialIsFollowedToItsEndByTouch) {
     startTutorial();
     wait(5);
     EXPECT_TRUE(shows("The king needs a castle"));
-    EXPECT_TRUE(shows("to turn a block"));
+    EXPECT_TRUE(shows("to turn the block"));
 
     const Ref<Klocek> first = control().Target;
     carryTo(centreOf(1, 1));
@@ -83,6 +88,35 @@ TEST_F(Building, TheTutorialLetsAConsumedBlockGoAndWaitsForTheNext) {
     lift();
     EXPECT_TRUE(control().isSteering());
     EXPECT_EQ(TutorialBudowanie::instance->Krok, 0);
+}
+
+TEST_F(Building, TheGuideAndHisWordsKeepClearOfTheGroundAndOfTheFallingBlock) {
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        options.width = static_cast<int>(screen.x);
+        options.height = static_cast<int>(screen.y);
+        ASSERT_NO_FATAL_FAILURE(startTutorial());
+        wait(5);
+        const Camera& camera = *helper().WorldCamera();
+        const auto onCanvas = [&](Vec2 world) { return screenToCanvas(camera.worldToScreen(world)); };
+        const float overWalkers = onCanvas({0, Site::groundY + 1}).y;  // Over the heads of the foot soldiers.
+        Rect block{Vec2{infinity}, Vec2{-infinity}};
+        for (const Ref<Box>& box : control().Target->Boxes) {
+            block.min = glm::min(block.min, onCanvas(box->node().position() - Site::cell / 2));
+            block.max = glm::max(block.max, onCanvas(box->node().position() + Site::cell / 2));
+        }
+
+        const TutorialManager& guide = *TutorialBudowanie::instance->node().get<TutorialManager>();
+        constexpr float parchment = 34;  // Beyond the window's rectangle, twice as much below for the tail.
+        for (const Ref<OknoTutorial>& speech : {guide.oknoTut, guide.oknoTut2}) {
+            ASSERT_TRUE(speech->node().isActive());
+            const Rect window = speech->windowRect->worldRect();
+            const Rect drawn{window.min - Vec2{parchment, 2 * parchment}, window.max + parchment};
+            EXPECT_GT(drawn.min.y, overWalkers);
+            EXPECT_FALSE(drawn.overlaps(block)) << "the window hides the block";
+        }
+        EXPECT_GT(guide.SkelAnim->node().position().y - 80, overWalkers) << "his cloud stands on the enemies' way";
+    }
 }
 
 TEST_F(Building, APauseEndsTheTutorialsStepsAndTheLevelGoesOnToItsWaves) {

@@ -7,6 +7,7 @@
 #include "castle/RotationAddOns.h"
 #include "combat/LiveLists.h"
 #include "content/catalogue/Catalogue.h"
+#include "content/combat/CombatBlocks.h"
 #include "data/StoreItem.h"
 #include "platform/physics/Collider.h"
 #include "shared/Actions.h"
@@ -131,6 +132,20 @@ TEST_F(Castle, WhatLosesTheGroundFallsInGroupsAndBreaks) {
     EXPECT_EQ(countOf(world().BoxeLista), 2);
 }
 
+TEST_F(Castle, AGroupBesideTheCastleFallsAsOneAndBreaksOnLanding) {
+    build({"####", "#...", "#...", "#..."});
+    const Ref<Box> inner = boxAt(4, 4), outer = boxAt(6, 4);
+    strike(boxAt(3, 4));
+    ASSERT_TRUE(inner->isLoose());
+    wait(0.4f);
+    ASSERT_TRUE(inner && outer) << "its corner touched the box diagonally below it when it came loose";
+    EXPECT_LT(inner->node().position().y, centreOf(4, 4).y - Site::cell / 2);
+    EXPECT_EQ(inner->node().parent(), outer->node().parent());
+    wait(2);
+    EXPECT_FALSE(inner || outer) << "both break on the ground";
+    EXPECT_EQ(castle(4, 4), (Rows{"....", "#...", "#...", "#..."}));
+}
+
 TEST_F(Castle, ALooseBoxThatBreaksLeavesTheCastleAlone) {
     const Ref<Node> rigid = makeTemplate("Rigid", [](Node& root) {
         for (const Ref<Box>& box : addBlock(root, {.cells = {{0, 0}, {1, 0}}}).Boxes) box->RozsypJakoGrupaRig = true;
@@ -142,6 +157,19 @@ TEST_F(Castle, ALooseBoxThatBreaksLeavesTheCastleAlone) {
     make(singleBox(), centreOf(4, 5)).Osadz();
     strike(*survivor);
     EXPECT_TRUE(world().cellAtIndex(4, 5)->zajety);
+}
+
+TEST_F(Castle, ATowerWhoseFootBreaksFallsAsOneAndBreaksWhereItLands) {
+    build({"#"});
+    const Klocek& tower = place(defenceBlock(ItemsName::Wieza1), 3, 2);
+    const Ref<Box> top = boxAt(3, 3);
+    ASSERT_EQ(tower.Boxes.back(), top);
+    strike(boxAt(3, 2));
+    EXPECT_TRUE(top->isLoose());
+    EXPECT_FALSE(world().cellAtIndex(3, 3)->zajety);
+    wait(4);
+    EXPECT_FALSE(top);
+    EXPECT_EQ(castle(1, 3), (Rows{".", ".", "#"}));
 }
 
 TEST_F(Castle, AWholeMovingBlockCrushesALoneSupportRestsOnTwoAndBreaksAsOne) {

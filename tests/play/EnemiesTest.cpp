@@ -4,6 +4,7 @@
 #include "castle/Box.h"
 #include "castle/World.h"
 #include "combat/Life_.h"
+#include "combat/LongDeath.h"
 #include "combat/Rycerz.h"
 #include "content/castle/StartSets.h"
 #include "content/units/Fighters.h"
@@ -14,6 +15,7 @@
 #include "flow/GameMenager.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "play/Battlefield.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
@@ -190,6 +192,22 @@ TEST_F(Battlefield, PathNodesFollowTheCastleAndGoWithTheLevel) {
     EXPECT_TRUE(MyPathfinder::instance->DictNodow.empty());
 }
 
+TEST_F(Battlefield, AnUprightViewMakesRoomForEnemiesAtTheCastleAndGivesItBack) {
+    options.width = 1080;
+    options.height = 2400;
+    open();
+    wait(3);
+    const auto width = [] { return helper().WorldCamera()->visibleRect().size().x; };
+    const float calm = width();
+    const Ref<Node> enemy = send(Name::Rycerz, -1);
+    wait(1);
+    EXPECT_GT(width(), calm + 1.5f) << "the enemy comes up unseen";
+    EXPECT_LT(width(), calm + 2.2f) << "the castle shrinks more than the fight asks";
+    kill(enemy);
+    wait(10);
+    EXPECT_NEAR(width(), calm, 0.1f);
+}
+
 TEST_F(Battlefield, EnemiesGrowWithTheWorld) {
     open();
     EnemyDetails& knight = *enemyKind(Name::Rycerz);
@@ -288,8 +306,13 @@ INSTANTIATE_TEST_SUITE_P(Stages, Undefended, testing::Values(2, 13, 28, 43));
 TEST_F(Waves, AnEnemyThatCanDoNothingDiesOfAgeAndTheLevelEnds) {
     attack({{10, {Name::Katapulta1, 1}}});
     ASSERT_TRUE(waitUntil(5, [] { return !helper().EnemyTargets.empty(); }));
-    helper().EnemyTargets.front()->get<BehaviourTree>()->setEnabled(false);
-    EXPECT_TRUE(waitUntil(300, [] { return GameMenager::instance->MyGameStateT == GameState::Win_WaveCleard; }));
+    const Ref<Node> engine = helper().EnemyTargets.front();
+    engine->get<BehaviourTree>()->setEnabled(false);
+    const Ref<SmiercOdStarosci> age = engine->get<SmiercOdStarosci>();
+    ASSERT_TRUE(age);
+    EXPECT_EQ(age->PoIluSekundach, 600);
+    age->IlePozsotalo = std::min(age->IlePozsotalo, 20);  // Ten minutes are not waited for.
+    EXPECT_TRUE(waitUntil(60, [] { return GameMenager::instance->MyGameStateT == GameState::Win_WaveCleard; }));
 }
 
 TEST_F(Waves, GameOverStopsEveryWaveUnderWay) {

@@ -1,6 +1,10 @@
+#include <sys/utsname.h>
+
 #include <filesystem>
 #include <fstream>
 
+#include "castle/Box.h"
+#include "castle/World.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "enemies/EnemyWavePack.h"
@@ -10,18 +14,24 @@
 #include "meta/PodstronaSklepu.h"
 #include "meta/StoreWidgets.h"
 #include "meta/UI_RewardBar.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/services/BuildSettings.h"
+#include "platform/services/Device.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 #include "ui/CastlePicture.h"
 #include "ui/DolneButtony.h"
 #include "ui/EnemyPreview.h"
+#include "ui/Ikonka.h"
 #include "ui/LevelMap.h"
 #include "ui/Podstrony.h"
 #include "ui/Settings.h"
 #include "ui/UI_Level_Cell.h"
+#include "ui/UI_Window.h"
 
 namespace oakhallow {
 namespace {
@@ -42,14 +52,18 @@ protected:
         });
     }
 
-    /// Plays the level as far as its end card, skipping the fight.
-    void finishLevel(bool won, int coins = 0) {
+    /// Plays the level as far as its end card, skipping the fight. Gives the coins that the castle standing at the
+    /// win pays, which are among the level's.
+    int finishLevel(bool won, int coins = 0) {
         press("start");
         wait(0.5f);
         playerData().TotalCoins += coins;
+        const auto castle =
+            std::ranges::count_if(World::instance->BoxeLista, [](Ref<Box> box) { return !box->WnetrzeTlo; });
         if (won) game().GameWin();
         game().SetMyGameState(GameState::WyjdzZGameplaju);
         wait(0.1f);
+        return won ? static_cast<int>(castle) : 0;
     }
 
     void skipCards() {
@@ -174,6 +188,34 @@ TEST_F(Menus, TheMapStaysInViewWhileItMovesOnToTheNextIsland) {
     EXPECT_EQ(playerData().Stage, 3);
 }
 
+TEST_F(Menus, NoIconOnTheMapShowsAnEmptyFrameAfterAWin) {
+    // A won level rebuilds the power-up row and the tiles over the next islands, whose pictures take two frames.
+    quit();
+    options.dataDir = scratchFolder("empty frames");
+    launch([](PlayerData& record) {
+        record.Stage = 5;
+        record.ConsumbleOnLevel[ItemsName::PowerUps1] = 2;
+        DataCr::instance->SaveInt("currentRewardsIndex", 14);
+    });
+    finishLevel(true);
+    skipCards();
+    const auto emptyFrames = [] {
+        int empty = 0;
+        for (const Ref<Ikonka>& icon : sceneRoot().getAllInChildren<Ikonka>()) {
+            const bool pictureShows = icon->KontenerNaGrfike && icon->KontenerNaGrfike->isActive();
+            const bool frameShows =
+                std::ranges::any_of(icon->node().getAllInChildren<Drawable>(),
+                                    [](const Ref<Drawable>& drawable) { return drawable->enabled(); });
+            if (frameShows && !pictureShows) ++empty;
+        }
+        return empty;
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_EQ(emptyFrames(), 0) << "frame " << frame;
+        wait(1.0f / 60);
+    }
+}
+
 TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
     const std::function<void()> waysOn[] = {
         [this] { press("next-world"); },
@@ -208,12 +250,12 @@ TEST_F(Menus, LeavingTheEndCardEarlyStillBooksEveryPointAndTheRecord) {
     for (float moment : {0.0f, 2.6f, 6.0f}) {
         SCOPED_TRACE(moment);
         launchAt(2);
-        finishLevel(true, 90);
+        const int coins = 90 + finishLevel(true, 90);
         wait(moment);
         EXPECT_FALSE(shows("New record")) << "the first result is no record";
         skipCards();
-        EXPECT_EQ(stored("IleJestPunktow"), 90);
-        EXPECT_EQ(stored("Rekord"), 90);
+        EXPECT_EQ(stored("IleJestPunktow"), coins);
+        EXPECT_EQ(stored("Rekord"), coins);
     }
 }
 
@@ -236,12 +278,12 @@ TEST_F(Menus, ATapAnywhereDuringTheCountShowsNextAtOnce) {
 
 TEST_F(Menus, TakingTheBarsChestDuringTheCountLosesNoPoints) {
     launchAt(2);
-    finishLevel(true, 400);
+    const int castle = finishLevel(true, 400);
     ASSERT_TRUE(waitUntil(10, [] { return game().RewardBarZesp && game().RewardBarZesp->CzyGotowy; }));
     game().RewardBarZesp->BtnTakeWcisniety();
     ASSERT_TRUE(waitUntil(2, [] { return static_cast<bool>(game().StronaZeSkrzynia); }));
-    EXPECT_EQ(stored("IleJestPunktow"), 200);
-    EXPECT_EQ(stored("Rekord"), 400);
+    EXPECT_EQ(stored("IleJestPunktow"), 200 + castle);
+    EXPECT_EQ(stored("Rekord"), 400 + castle);
 
     game().CloseCheest();
     wait(0.5f);
@@ -372,6 +414,23 @@ TEST_F(Menus, PausingDrawsLessOftenOnlyWhileTheCardStays) {
     }
 }
 
+TEST_F(Menus, AWindowFadesAsItClosesAndTakesNoTouchMeanwhile) {
+    startLevel(2);
+    press("pause");
+    wait(0.5f);
+    const Ref<UI_Window> card = sceneRoot().getInChildren<UI_Window>();
+    ASSERT_TRUE(card);
+    const Ref<FadeGroup> whole = card->TargetToSkale->get<FadeGroup>();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->alpha, 1);
+    press("resume");
+    EXPECT_FALSE(canPress("quit"));
+    wait(0.05f);
+    EXPECT_LT(whole->alpha, 1);
+    wait(0.5f);
+    EXPECT_FALSE(card);
+}
+
 TEST_F(Menus, SettingsAndLanguageAreKeptAcrossARestart) {
     launchAt(2);
     press("settings");
@@ -390,10 +449,15 @@ TEST_F(Menus, SettingsAndLanguageAreKeptAcrossARestart) {
     EXPECT_TRUE(shows("Königreich 2"));
 }
 
-TEST(FeedbackMail, NamesAtMostTwentyLettersOfTheSystemAndEscapesThem) {
+TEST(FeedbackMail, NamesTheProductAndAtMostTwentyLettersOfTheSystemAndEscapesThem) {
     EXPECT_THAT(Panel_Setings::feedbackLink("a&body=x 0123456789ABCDEF"),
-                testing::MatchesRegex(
-                    "mailto:[^?]+\\?subject=Oakhallow[^& ]*a%26body%3Dx%200123456789A%29[^& ]*feedback&body="));
+                testing::MatchesRegex(fmt::format(
+                    "mailto:[^?]+\\?subject={}%20v%28{}%29[^& ]*a%26body%3Dx%200123456789A%29[^& ]*feedback&body=",
+                    buildSettings().productName, buildSettings().version)));
+    utsname system{};
+    ASSERT_EQ(uname(&system), 0);
+    EXPECT_THAT(operatingSystem(),
+                testing::AllOf(testing::StartsWith(platformName()), testing::EndsWith(system.release)));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "meta/UI_IkonEfekt.h"
 #include "meta/UI_Nagroda.h"
 #include "meta/UI_RewardBar.h"
-#include "platform/canvas/UiRect.h"
+#include "platform/canvas/Layout.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 #include "ui/Ikonka.h"
@@ -202,6 +202,54 @@ TEST_F(RewardsTest, ARareChestIsBoughtForItsExactPriceAndOpenedByTouch) {
     wait(1);
     EXPECT_EQ(wealth(), expected);
     EXPECT_EQ(state(), "CoinStore");
+}
+
+TEST_F(RewardsTest, AnEpicChestsCardsTakeTheirSlotsAlongAndTheMarketComesBack) {
+    launchWithGems(60);
+    press("coin-store");
+    wait(0.6f);
+    press("tab-chests");
+    wait(0.6f);
+    press("epic-chest");
+    wait(0.1f);
+    knock(3);
+    ASSERT_TRUE(waitUntil(6, [&] { return canPress("claim"); }));
+    const std::vector<Ref<Node>> slots = game().StronaZeSkrzynia->get<UI_DanieNagrody>()->Grid->node().children();
+    ASSERT_FALSE(slots.empty());
+    press("claim");
+    ASSERT_TRUE(waitUntil(6, [&] {
+        return std::ranges::all_of(slots, [](const Ref<Node>& slot) { return slot && slot->localScale().x < 0.01f; });
+    })) << "an empty slot stays over the open chest";
+    ASSERT_TRUE(chestCloses());
+    EXPECT_EQ(state(), "CoinStore");
+    press("tab-units");
+}
+
+TEST_F(RewardsTest, TheSlotsOfCoinsAndGemsGoWithThemToo) {
+    launchWithGems(0);
+    int poured = 0;
+    for (int round = 0; round < 8 && poured == 0; ++round) {
+        Random::seed(round);
+        game().OpenCommonCheest(true);
+        if (std::ranges::none_of(inChest(), [](const NagrodaClass& reward) { return !reward.isForItem(); })) {
+            launch();
+            continue;
+        }
+        ++poured;
+        knock(3);
+        ASSERT_TRUE(waitUntil(6, [&] { return canPress("claim"); }));
+        const std::vector<Ref<Node>> slots = game().StronaZeSkrzynia->get<UI_DanieNagrody>()->Grid->node().children();
+        press("claim");
+        EXPECT_TRUE(waitUntil(6,
+                              [&] {
+                                  return std::ranges::all_of(slots, [](const Ref<Node>& slot) {
+                                      return slot && slot->localScale().x < 0.01f;
+                                  });
+                              }))
+            << "an empty slot stays over the open chest, round " << round;
+        ASSERT_TRUE(chestCloses());
+    }
+    EXPECT_EQ(poured, 1) << "no chest held coins or gems";
 }
 
 TEST_F(RewardsTest, DrawsMergeAndOfferOnlyWhatIsOfUse) {

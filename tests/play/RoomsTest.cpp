@@ -218,6 +218,24 @@ TEST_F(Generators, ASingleItemGeneratorWaitsUntilItsProductIsGone) {
     EXPECT_EQ(generator->LiczbaWyprod, 2);
 }
 
+TEST_F(Generators, AWaitLastsItsWholeNumberOfFramesAndNoMore) {
+    game().MoznaZaczacSpamowacFale = true;
+    const auto generator = spawn({.oneAtATime = true});
+    // Sums of sixtieths run over 0.5 s, and fall short of 1 s and 3 s.
+    for (const float seconds : {0.5f, 1.f, 3.f}) {
+        if (generator->Zespamowane) despawn(generator->Zespamowane.get());
+        generator->CoIleTworze = seconds;
+        generator->Reset();
+        int frames = 0;
+        while (generator->LiczbaWyprod == 0 && frames < 1000) {
+            session->step();
+            ++frames;
+        }
+        // The first frame starts the clock, and the product comes on the frame after the last of its sixtieths.
+        EXPECT_EQ(frames, std::lround(seconds * Time::framesPerSecond) + 1) << seconds << " s";
+    }
+}
+
 TEST_F(Rooms, TheKingsDeathIsAnnouncedAndLeavesHisList) {
     ASSERT_EQ(helper().KrolWGrze.size(), 1);
     kill(*helper().KrolWGrze.front());

@@ -25,6 +25,7 @@ TEST_F(SharedHelper, ATimedRewardStartsAtFirstSightAndAgainWhenTaken) {
     launch();
     EXPECT_TRUE(helper().SprawdzCzyFreeChestJestDostepna("eager", 60, true));
     EXPECT_FALSE(helper().SprawdzCzyFreeChestJestDostepna("patient", 60, false));
+    runFrames(1);  // The file is written as the frame ends.
     EXPECT_TRUE(savedRecord().DateTimeDict.contains("patient"));
 
     run("skip 3590");
@@ -44,6 +45,9 @@ TEST_F(SharedHelper, TheTimeLeftNamesItsLargestUnits) {
     EXPECT_EQ(helper().IleCzasuPozostalo("chest", 63), "1" + h + " : 02" + min);
     EXPECT_EQ(helper().IleCzasuPozostalo("chest", 1440 + 126), "1" + d + " : 02" + h + " : 05" + min);
     EXPECT_EQ(helper().IleCzasuPozostalo("chest", 0), "0" + min + " : 00" + sec);
+
+    ASSERT_TRUE(Localisation::setLanguage("en"));
+    EXPECT_EQ(helper().IleCzasuPozostalo("chest", 8), "7min : 03sec");
 }
 
 TEST_F(SharedHelper, StagesUnlockItemsInTheFirstWorldOnly) {

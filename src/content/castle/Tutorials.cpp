@@ -70,14 +70,39 @@ TutorialManager& addGuideCorner(Node& root, float scale, float speechWidth) {
     return guide;
 }
 
+/// The building tutorial's guide rides a cloud at the left, clear of the ground where the first enemies walk in, and
+/// speaks from over his head, under the counters and beside the falling blocks. Upright, he floats in the sky.
+TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
+    constexpr float scale = 0.4f;
+    constexpr Vec2 feet{170, 350};
+    constexpr Vec2 uprightFeet{170, 1250};
+    const auto overHead = [](Vec2 at) { return Vec2{40, at.y + 620 * scale + 15}; };
+    ui::place(root);
+    Node& stand = ui::box(root, "Guide", {.anchor = anchor::BottomLeft, .at = feet});
+    ui::whenUpright(stand, {.anchor = anchor::BottomLeft, .at = uprightFeet});
+    Node& figure = ui::box(stand, "Figure", {});
+    figure.setLocalScale(scale);
+    TutorialManager& guide = root.add<TutorialManager>();
+    guide.SkelAnim = addGuide(figure);
+    // A child of the figure, so that it comes and goes with him; he slides onto it.
+    Node& cloud = guide.SkelAnim->node().addChild("Cloud", {0, -0.2f});
+    cloud.setLocalScale(1.6f);
+    addSprite(cloud, "menus/cloud", SortingLayer::Default, -10).look.lit = false;
+    guide.SkelAnim->node().setActive(false);
+
+    Node& speech = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = overHead(feet)});
+    ui::whenUpright(speech, {.anchor = anchor::BottomLeft, .at = overHead(uprightFeet)});
+    guide.oknoTut = addSpeech(speech, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
+    guide.oknoTut->node().setLocalScale(0);
+    return guide;
+}
+
 }  // namespace
 
 Ref<Node> buildingTutorial() {
     return makeTemplate("Building tutorial", [](Node& root) {
         constexpr float speechWidth = 440;
-        TutorialManager& guide = addGuideCorner(root, 0.62f, speechWidth);
-        // On an upright screen the place over his head is the castle's.
-        ui::whenUpright(*guide.oknoTut->node().parent(), {.anchor = anchor::BottomLeft, .at = {360, 240}});
+        TutorialManager& guide = addGuideOnCloud(root, 600);
         guide.oknoTut2 = addSpeech(root, {.anchor = anchor::TopRight, .at = {-64, -320}}, "tutorial/note", speechWidth);
         addSteps(root.add<TutorialBudowanie>());
     });

@@ -83,7 +83,7 @@ struct Every {
     void end(BehaviourTree& tree) { child.abort(tree); }
     Status tick(BehaviourTree& tree) {
         left -= Time::delta();
-        if (left > 0) return Status::Running;
+        if (!Time::runOut(left)) return Status::Running;
         left = interval;
         return child.run(tree);
     }
@@ -97,7 +97,7 @@ struct Pause {
 
     void start(BehaviourTree&) { left = shortest < longest ? Random::range(shortest, longest) : shortest; }
     Status tick(BehaviourTree&) {
-        if (left <= 0) return answer;
+        if (Time::runOut(left)) return answer;
         left -= Time::delta();
         return Status::Running;
     }

@@ -120,17 +120,20 @@ void Text::draw(Batch& batch) const {
                 paint(letters[i].letter, LetterPainter(batch, letters[i], i, presence));
         }
     };
+    const Color edge = style.outlineColor.withAlpha(style.outlineColor.a * color.a);
     if (style.outlined) {
-        const Color edge = style.outlineColor.withAlpha(style.outlineColor.a * color.a);
+        // A struck-out letter is edged in the text's own colour and struck in the edge's: an old price in a dark
+        // colour stays readable on the dark face that the outline is there for.
         eachLetter([&](const Letter& letter, const LetterPainter& painter) {
-            if (letter.code != 0) painter.drawGlyph(style.font, outlineWidth, outlineDrop, edge);
+            if (letter.code != 0)
+                painter.drawGlyph(style.font, outlineWidth, outlineDrop, letter.style.struck ? color : edge);
         });
     }
     eachLetter([&](const Letter& letter, const LetterPainter& painter) {
         const Color ink = letter.style.color.value_or(color).withAlpha(color.a);
         if (letter.code == 0) return painter.drawInlineSprite(color.a);
         painter.drawGlyph(style.font, letter.style.bold ? boldGrowth : 0, 0, ink);
-        if (letter.style.struck) painter.drawStrike(color);
+        if (letter.style.struck) painter.drawStrike(style.outlined ? edge : color);
     });
 }
 

@@ -62,7 +62,7 @@ void ParticleSystem::onLateFrame() {
     }
     emitOver(Time::delta());
     elapsed_ += Time::delta();
-    if (!settings.looping && elapsed_ >= settings.duration) emitting_ = false;
+    if (!settings.looping && Time::reached(elapsed_, settings.duration)) emitting_ = false;
 }
 
 /// Spreads the new particles along the way that the node has come, so that a fast one leaves no gaps.

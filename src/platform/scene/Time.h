@@ -23,6 +23,15 @@ float physicsBlend();
 float scale();
 void setScale(float scale);
 
+/// Timers that add up frame times in floats drift: 180 sixtieths of a second make 2.999998, not 3. These compare such
+/// a sum with a length of time to within half a step, so that a timer ends on the frame that exact sums would give.
+/// `elapsed >= length`:
+inline bool reached(float elapsed, float length, float step = delta()) { return elapsed >= length - step / 2; }
+/// `elapsed > length`:
+inline bool exceeded(float elapsed, float length, float step = delta()) { return elapsed > length + step / 2; }
+/// A countdown's `left <= 0`:
+inline bool runOut(float left, float step = delta()) { return reached(0, left, step); }
+
 /// How many of the frames are drawn each second. Logic is not affected.
 int targetFrameRate();
 void setTargetFrameRate(int rate);

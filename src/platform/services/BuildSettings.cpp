@@ -3,7 +3,8 @@
 namespace oakhallow {
 
 const BuildSettings& buildSettings() {
-    static const BuildSettings settings{.version = VERSION,
+    static const BuildSettings settings{.productName = PRODUCT_NAME,
+                                        .version = VERSION,
                                         .applicationId = APPLICATION_ID,
                                         .studioSite = STUDIO_SITE,
                                         .feedbackMail = FEEDBACK_MAIL,

@@ -7,6 +7,7 @@ namespace oakhallow {
 
 /// Hosts, addresses and ids, as set in cmake/Settings.cmake.
 struct BuildSettings {
+    std::string productName;
     std::string version;
     std::string applicationId;
     std::string studioSite;  ///< Without a closing slash.

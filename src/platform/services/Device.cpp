@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <sys/utsname.h>
+
 #include <SDL.h>
 
 #include "platform/core/Log.h"
@@ -22,6 +24,12 @@ std::string preferenceFolder() {
 }
 
 std::string platformName() { return SDL_GetPlatform(); }
+
+std::string operatingSystem() {
+    utsname system{};
+    if (uname(&system) != 0) return platformName();
+    return fmt::format("{} {}", system.sysname, system.release);
+}
 
 void openLink(const std::string& url) {
     logInfo("Opening link {}", url);

@@ -12,6 +12,8 @@ namespace oakhallow {
 std::string preferenceFolder();
 /// Such as "Linux" or "Android".
 std::string platformName();
+/// The system with its version, such as "Linux 6.1.0-18-amd64".
+std::string operatingSystem();
 
 /// Logs the link, and hands it to the system once `allowOpeningLinks` has been called.
 void openLink(const std::string& url);
