@@ -10,27 +10,6 @@ bool isOn(const RayHit& hit, const LayerMask_Var* layers) {
     return maskHas(layers->Value, hit.collider->node().layer());
 }
 
-/// The same as the nearest to `place` of what `FindAllObjectsInLayerMask` finds, the first of equals. Rays go to the
-/// nearest first and stop at the first in sight, which spares most of them when a crowd stands in range.
-Ref<Node> nearestInSight(const std::vector<Ref<Node>>& candidates, LayerMask stopsSight, LayerMask targets, Vec2 eye,
-                         float range, Vec2 place) {
-    struct Candidate {
-        float distance;
-        Ref<Node> node;
-    };
-    std::vector<Candidate> inRange;
-    for (const Ref<Node>& candidate : candidates) {
-        if (!present(candidate) || glm::length(candidate->position() - eye) >= range) continue;
-        inRange.push_back({glm::distance(place, candidate->position()), candidate});
-    }
-    std::ranges::stable_sort(inRange, {}, &Candidate::distance);
-    for (const Candidate& candidate : inRange) {
-        const RayHit hit = Physics::raycast(eye, candidate.node->position() - eye, range, stopsSight);
-        if (hit && maskHas(targets, hit.collider->node().layer())) return candidate.node;
-    }
-    return {};
-}
-
 Status chooseAmong(const std::vector<Ref<Node>>& nodes, Ref<Node>& target) {
     if (const Ref<Node> chosen = anyPresent(nodes)) target = chosen;
     return Status::Success;
@@ -65,10 +44,10 @@ Status RayCast::tick(BehaviourTree& tree) {
 
 Status FindEnemy::tick(BehaviourTree& tree) {
     if (Time::runOut(CoIleSzkuacT)) {
-        const Ref<Node> nearest = nearestInSight(SzukajPlayerTargets ? helper().PlayerTargets : helper().EnemyTargets,
-                                                 tree[ToCoWidze]->Value, tree[MaskaWrogow]->Value,
-                                                 tree[Oko]->position(), tree[JakDalekoWidzi], tree.node().position());
-        if (nearest) {
+        const std::vector<Ref<Node>>& inSight = helper().FindAllObjectsInLayerMask(
+            SzukajPlayerTargets ? helper().PlayerTargets : helper().EnemyTargets, tree[ToCoWidze]->Value,
+            tree[MaskaWrogow]->Value, tree[Oko]->position(), tree[JakDalekoWidzi]);
+        if (const Ref<Node> nearest = nearestTo(tree.node().position(), inSight)) {
             tree[Target] = nearest;
             return Status::Success;
         }

@@ -33,6 +33,7 @@ void Rycerz::TakeDamage(Ref<Node> Ja, Vec2 Dir, int damage, Vec2 ForceToOdrzut, 
     } else if (!Zabity) {
         playHere(AudioDeath);
         playerData().TotalCoins += CoinNagroda;
+        DataCr::instance->saveThisFrame();  // Coins won in a level are kept, however it ends.
         Actions::TCoinTextUpdate.raise(playerData().TotalCoins);
         EfektUmieraniaOdPocisku(Dir, ForceToOdrzut);
     }

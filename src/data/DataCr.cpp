@@ -7,11 +7,14 @@
 #include "platform/scene/Runtime.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Nrbf.h"
+#include "shared/Payouts.h"
 
 namespace oakhallow {
 namespace {
 
 constexpr int bootScene = 0;
+
+bool saveDue = false;  ///< Someone has asked for a save in this frame.
 
 std::optional<SaveFileContents> decodeOrLog(const std::string& bytes, const std::string& source) {
     try {
@@ -28,9 +31,22 @@ PlayerData& playerData() { return DataCr::instance->InstDataKlas; }
 
 void DataCr::onCreate() {
     if (!instance) instance = this;
+    static const bool writesAtFrameEnd = [] {
+        addSystem(Phase::FrameEnd, [] {
+            if (saveDue && instance) instance->SaveZmienne();
+        });
+        return true;
+    }();
+    (void)writesAtFrameEnd;
     InstDataKlas = {};
     LoadZmienne();
 }
+
+void DataCr::onDestroy() {
+    if (saveDue && instance == this) SaveZmienne();  // Before the next scene reads the file.
+}
+
+void DataCr::saveThisFrame() { saveDue = true; }
 
 void DataCr::SaveInt(const std::string& key, int value) { InstDataKlas.IntDict[key] = value; }
 void DataCr::SaveFloat(const std::string& key, float value) { InstDataKlas.FloatDict[key] = value; }
@@ -62,10 +78,13 @@ bool DataCr::writeFile(const PlayerData& record) {
 }
 
 bool DataCr::SaveZmienne() {
+    saveDue = false;
     if (InstDataKlas.Kroki < std::numeric_limits<int>::max()) ++InstDataKlas.Kroki;
-    const bool written = writeFile(InstDataKlas);
+    PlayerData record = InstDataKlas;
+    Payouts::enterOwed(record);
+    const bool written = writeFile(record);
     lastSaveFailed_ = !written;
-    if (written) PlayerDataHolder = InstDataKlas;
+    if (written) PlayerDataHolder = std::move(record);
     uploadIfDue();
     return written;
 }

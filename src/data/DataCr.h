@@ -11,6 +11,10 @@ namespace oakhallow {
 
 /// Owns the live player record, its save file and its cloud copy. It is the first component of the game scene, since
 /// all the others read the record. The key operations change memory only; SaveZmienne() writes the file.
+///
+/// The file holds the live record together with all that `Payouts` owes the player, so that whatever ends the game,
+/// nothing it has shown as bought or won is lost. Write it with saveThisFrame(), which writes once at the end of the
+/// frame, after everything that a touch or a moment of play has changed together.
 class DataCr : public Component {
 public:
     static inline Ref<DataCr> instance;
@@ -38,8 +42,11 @@ public:
     std::string LoadString(const std::string& key) const;
     DateTime LoadDataTime(const std::string& key) const;
 
-    /// Counts a save, writes the file and may start an upload. False (and logged) when the old file had to stay.
+    /// Counts a save, writes the file at once and may start an upload. False (and logged) when the old file had to
+    /// stay. Only for the moments that cannot wait for the frame's end: quitting, or confirming a purchase.
     bool SaveZmienne();
+    /// Writes the file once at the end of this frame, however often it is asked.
+    void saveThisFrame();
     /// Whether the last save had to leave the old file.
     bool lastSaveFailed() const { return lastSaveFailed_; }
     /// Reads the file. Without a usable one a new game starts; an unusable one is moved aside first.
@@ -69,6 +76,7 @@ public:
 
 private:
     void onCreate() override;
+    void onDestroy() override;
     std::string savePath() const;
     bool writeFile(const PlayerData& record);
     /// Starts an upload after a save, when one is due.

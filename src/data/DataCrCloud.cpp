@@ -43,7 +43,7 @@ void DataCr::SendDataToCloud() {
     if (cloudCopyUnreadable_) return logWarning("The cloud copy is kept, as it could not be read");
     MyGooglePlayServices& cloud = *MyGooglePlayServices::instance;
     if (!cloud.isSignedIn()) return logInfo("Nie jestes zalogowany do google play");
-    cloud.saveSnapshot(snapshotName, true, toJson(InstDataKlas), "The description of the data",
+    cloud.saveSnapshot(snapshotName, true, toJson(PlayerDataHolder), "The description of the data",
                        ConflictPolicy::UseMostRecentlySaved, 0, -1);
     logInfo("Wyslane {}", PlayerDataHolder.Kroki);
 }

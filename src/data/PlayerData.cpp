@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+
 namespace oakhallow {
 namespace {
 
@@ -12,12 +14,24 @@ constexpr int highestRent = 999;
 
 void boundCount(int& count) { count = std::clamp(count, -largestCount, largestCount); }
 
+/// What the player owns cannot be less than nothing.
+void boundHolding(int& count, const char* what) {
+    if (count >= 0) return;
+    logWarning("The stored {} {} are less than none, and count as none", count, what);
+    count = 0;
+}
+
 void boundNumbers(PlayerData& record) {
     record.PoziomTrudnosci = std::min(record.PoziomTrudnosci, lastWorld);
     boundCount(record.TotalCoins);
     boundCount(record.TotalGems);
+    boundHolding(record.TotalCoins, "coins");
+    boundHolding(record.TotalGems, "gems");
     for (auto& [key, count] : record.IntDict) boundCount(count);
-    for (auto& [item, count] : record.ConsumbleOnLevel) boundCount(count);
+    for (auto& [item, count] : record.ConsumbleOnLevel) {
+        boundCount(count);
+        boundHolding(count, "power-ups");
+    }
     for (KsiezniczData& princess : record.ListaKsiezniczek)
         princess.Czynsz = std::clamp(princess.Czynsz, 0, highestRent);
 }

@@ -68,6 +68,11 @@ void StoreItem::Odswiez() {
     CzyMogeKupic = false;
     JakiButtonyDoWyswietleniaD.clear();
     PoziomUpgradu = std::clamp(DataCr::instance->LoadInt(key("_Upgrade")), 0, lastLevel);
+    if (PoziomUpgradu != DataCr::instance->LoadInt(key("_Upgrade"))) {
+        logWarning("The stored upgrade level {} of {} lies outside 0 to {}", DataCr::instance->LoadInt(key("_Upgrade")),
+                   name, lastLevel);
+        DataCr::instance->SaveInt(key("_Upgrade"), PoziomUpgradu);
+    }
     ObslugaUpgradeTokenow();
 
     IsUnlocked = record.ItemsUnlock.valueOr(itemName);
@@ -77,7 +82,7 @@ void StoreItem::Odswiez() {
     }
     if (!BuyExtra_Allow) return;
 
-    IleTegoMam = std::max(DataCr::instance->LoadInt(key("_Extra")), 0);
+    readCopies();
     if (IleTegoMam > 0) {
         addButton(ButtonType::Add, IleTegoMam, CurrencyType::None);
         IsUnlocked = true;
@@ -134,14 +139,30 @@ void StoreItem::storeTokens(int count) {
     ObslugaUpgradeTokenow();
 }
 
-void StoreItem::DodajnieUpgradeTokena() { storeTokens(oneMore(TokenyUpgrade)); }
+void StoreItem::DodajnieUpgradeTokena() {
+    enterToken(playerData());
+    ObslugaUpgradeTokenow();
+}
+
+void StoreItem::enterToken(PlayerData& record) const {
+    if (!WymagaUpgrTokenuDoUpgradowania) return;
+    int& tokens = record.IntDict[key("_TokenyUpgrade")];
+    tokens = oneMore(tokens);
+}
 
 void StoreItem::OdejmujeUpgradeTookeny(int Ile) { storeTokens(TokenyUpgrade - Ile); }
 
 void StoreItem::DodoawanieIleTegoMam() {
-    IleTegoMam = oneMore(IleTegoMam);
-    DataCr::instance->SaveInt(key("_Extra"), IleTegoMam);
+    enterCopy(playerData());
+    readCopies();
 }
+
+void StoreItem::enterCopy(PlayerData& record) const {
+    int& copies = record.IntDict[key("_Extra")];
+    copies = oneMore(std::max(copies, 0));
+}
+
+void StoreItem::readCopies() { IleTegoMam = std::max(DataCr::instance->LoadInt(key("_Extra")), 0); }
 
 DateTime StoreItem::productionEnd() const { return addSeconds(CzasRozpoczeciaProdukcji, productionSeconds()); }
 
@@ -168,8 +189,12 @@ void StoreItem::RozpoczecieProdukcji() {
     DataCr::instance->SaveDateTime(key("_Produkcja"), Clock::localNow());
 }
 
-void StoreItem::PrzyspieszenieProdukcji() {
-    DataCr::instance->SaveDateTime(key("_Produkcja"), addSeconds(Clock::localNow(), -productionSeconds()));
+void StoreItem::PrzyspieszenieProdukcji() { enterBoost(playerData()); }
+
+void StoreItem::enterBoost(PlayerData& record) const {
+    const std::string production = key("_Produkcja");
+    if (record.DateTimeDict.contains(production))
+        record.DateTimeDict[production] = formatDateTime(addSeconds(Clock::localNow(), -productionSeconds()));
 }
 
 void StoreItem::NaZebranieProdukcji() {

@@ -11,6 +11,7 @@
 namespace oakhallow {
 
 class DifficultyController;
+struct PlayerData;
 class Node;
 class ConsumbleInLevel;
 
@@ -143,6 +144,13 @@ public:
     void DodoawanieIleTegoMam();
     /// One more token.
     void DodajnieUpgradeTokena();
+    // What those two write into a record, and nothing else; for a copy that goes to the save file as well.
+    void enterCopy(PlayerData& record) const;
+    void enterToken(PlayerData& record) const;
+    /// Reloads the count of owned copies.
+    void readCopies();
+    /// What a boost writes into a record: the running production ends now.
+    void enterBoost(PlayerData& record) const;
     /// Spends tokens.
     void OdejmujeUpgradeTookeny(int Ile);
 

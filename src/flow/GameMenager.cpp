@@ -130,7 +130,7 @@ void GameMenager::leaveLevel() {
     ZamkniecieGry();
     // Only a level needs its touches kept off the interface; the cards after it take a tap anywhere.
     Input::setUiDetection(false);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 
     JakieKartyPokazac.clear();
     if (LewelZdobyty) {
@@ -235,21 +235,24 @@ Ref<UI_DanieNagrody> GameMenager::openRewardScreen() {
     return StronaZeSkrzynia->get<UI_DanieNagrody>();
 }
 
-void GameMenager::OpenCommonCheest(bool offerNext) {
-    openRewardScreen()->Inicjacja(UI_DanieNagrody::RodzajDaniaNAgrody::CoomonCheest, nullptr, 1, offerNext);
+void GameMenager::OpenCommonCheest(bool offerNext, Rewards contents) {
+    openRewardScreen()->Inicjacja(UI_DanieNagrody::RodzajDaniaNAgrody::CoomonCheest, nullptr, 1, offerNext,
+                                  std::move(contents));
 }
 
 void GameMenager::DanieUnitsNagrodu(StoreItem* item, int count) {
     openRewardScreen()->Inicjacja(UI_DanieNagrody::RodzajDaniaNAgrody::StoreItem, item, count, false);
 }
 
-void GameMenager::OpenRarCheest() {
-    openRewardScreen()->Inicjacja(UI_DanieNagrody::RodzajDaniaNAgrody::RareCheest, nullptr, 1, false);
+void GameMenager::OpenRarCheest(Rewards contents) {
+    openRewardScreen()->Inicjacja(UI_DanieNagrody::RodzajDaniaNAgrody::RareCheest, nullptr, 1, false,
+                                  std::move(contents));
     if (Zesp_Karta) Zesp_Karta->setSiblingIndex(1);
 }
 
-void GameMenager::OpenEpicCheest() {
-    openRewardScreen()->Inicjacja(UI_DanieNagrody::RodzajDaniaNAgrody::EpicCheest, nullptr, 1, false);
+void GameMenager::OpenEpicCheest(Rewards contents) {
+    openRewardScreen()->Inicjacja(UI_DanieNagrody::RodzajDaniaNAgrody::EpicCheest, nullptr, 1, false,
+                                  std::move(contents));
     if (Zesp_Karta) Zesp_Karta->setSiblingIndex(1);
 }
 

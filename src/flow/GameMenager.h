@@ -6,6 +6,7 @@
 
 #include "data/KsiezniczData.h"
 #include "flow/GameState.h"
+#include "meta/NagrodaClass.h"
 #include "platform/scene/Scene.h"
 #include "shared/Payouts.h"
 
@@ -158,9 +159,10 @@ public:
     void ZespRewardBar();
     /// Slides the reward bar out.
     void UsunRewardBar();
-    void OpenCommonCheest(bool offerNext);
-    void OpenRarCheest();
-    void OpenEpicCheest();
+    // A chest whose contents are given has had them drawn when it was owed; otherwise they are drawn now.
+    void OpenCommonCheest(bool offerNext, Rewards contents = {});
+    void OpenRarCheest(Rewards contents = {});
+    void OpenEpicCheest(Rewards contents = {});
     /// Opens the reward screen to hand over `count` of an item.
     void DanieUnitsNagrodu(StoreItem* item, int count);
     /// Closes the reward screen and returns to the card beneath it.
@@ -226,8 +228,8 @@ public:
     void OdswiezTextTotalCoins(int coins);
     /// Shows `gems` on the gem counter.
     void OdswiezTextTotalGems(int gems);
-    /// Saves after `delay` seconds.
-    void SaveData(float delay);
+    /// Saves at the end of this frame: what the player has just been shown as done may not wait.
+    void SaveData();
     /// Moves on to the next world and reloads the game.
     void WlaczNowySwiat();
     /// Settles what is owed to the player, saves, and starts again from the boot scene.
@@ -282,6 +284,8 @@ private:
     std::vector<Ref<Node>> ZespMonetyLista;    ///< Princesses' coins that wait to fly.
     Ref<Component> levelScope_;
     Payout wonPrincesses_;
+    Payout castleCoins_;  ///< A coin for each box of the castle that stood when the last wave was cleared.
+    int castleBoxesWon_ = 0;
     RoutineHandle corpseCamera_;
     std::optional<Vec2> usualSmoothness_;  ///< The rig's, while it follows a corpse.
 };

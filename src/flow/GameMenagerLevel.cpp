@@ -181,6 +181,8 @@ void GameMenager::GameWin() {
     SetMyGameState(GameState::Win_WaveCleard);
     Actions::GameWin.raise();
     LewelZdobyty = true;
+    castleBoxesWon_ = countOf(placesOfPayingBoxes());
+    castleCoins_ = Payouts::oweCoins(levelScope(), castleBoxesWon_);
     oweWonPrincesses();
     celebrateWin();
 }
@@ -188,10 +190,16 @@ void GameMenager::GameWin() {
 // The ballroom takes them off the list one by one; this pays whoever it has not got to.
 void GameMenager::oweWonPrincesses() {
     if (wonPrincesses_.owed() > 0) return;
-    wonPrincesses_ = Payouts::owe(*this, [game = Ref<GameMenager>(this)] {
-        std::ranges::move(game->ZdobyteKsiazniczki, std::back_inserter(playerData().ListaKsiezniczek));
-        game->ZdobyteKsiazniczki.clear();
-    });
+    // The file holds whoever is still on the list, however many the ballroom has welcomed meanwhile.
+    const Ref<GameMenager> game = this;
+    wonPrincesses_ = Payouts::oweSaved(
+        *this,
+        [game](PlayerData& record) {
+            if (game) std::ranges::copy(game->ZdobyteKsiazniczki, std::back_inserter(record.ListaKsiezniczek));
+        },
+        [game] {
+            if (game) game->ZdobyteKsiazniczki.clear();
+        });
 }
 
 void GameMenager::SpamujMonetyIZakonczGre() {
@@ -199,7 +207,9 @@ void GameMenager::SpamujMonetyIZakonczGre() {
 }
 
 Routine GameMenager::SpamujNagrode() {
-    const Payout coins = Payouts::oweCoins(levelScope(), countOf(placesOfPayingBoxes()));
+    // The last block and the roof pay as well, when the level gets this far.
+    const Payout added = Payouts::oweCoins(levelScope(), countOf(placesOfPayingBoxes()) - castleBoxesWon_);
+    const Payout castle = castleCoins_;
     co_await seconds(1.5f);
     co_await pictureCastle();
 
@@ -213,7 +223,7 @@ Routine GameMenager::SpamujNagrode() {
 
     for (const Ref<Node>& coin : ZespMonety) {
         if (!coin) continue;
-        sendToCounter(coin, coins);
+        sendToCounter(coin, castle.owed() > 0 ? castle : added);
         co_await seconds(Random::range(pause / 2, pause));
     }
     ZespMonety.clear();

@@ -89,9 +89,7 @@ void GameMenager::OdswiezTextTotalCoins(int coins) {
 
 void GameMenager::OdswiezTextTotalGems(int gems) { helper().TotalGemsUpdateText(gems); }
 
-void GameMenager::SaveData(float delay) {
-    callAfter(this, delay, [] { DataCr::instance->SaveZmienne(); });
-}
+void GameMenager::SaveData() { DataCr::instance->saveThisFrame(); }
 
 void GameMenager::onBackground() { Payouts::settleAll(); }
 

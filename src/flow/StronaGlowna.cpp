@@ -37,7 +37,7 @@ void askForRatingOnce() {
     if (playerData().Stage <= lastStageBeforeRating || DataCr::instance->LoadBool("RateApp")) return;
     GameMenager::instance->ZespOknoRateApp();
     DataCr::instance->SaveBool("RateApp", true);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 }
 
 }  // namespace

@@ -14,27 +14,27 @@ namespace oakhallow {
 
 namespace {
 
-void closeStage(int won, bool lastOfWorld) {
+void enterStage(PlayerData& record, int won, bool lastOfWorld) {
+    if (!lastOfWorld) record.Stage = won + 1;
+    record.IntDict["IleRazyWTymSamymLewelu"] = 0;
+}
+
+void closeStage(int won) {
     StronaGlowna::OnLevelCompleted(won);
-    if (!lastOfWorld) playerData().Stage = won + 1;
     GameMenager::instance->IleRazyWTymSamymLewelu = 0;
-    DataCr::instance->SaveInt("IleRazyWTymSamymLewelu", 0);
+}
+
+void enterUnlock(PlayerData& record, StoreItem* item) {
+    if (!record.ItemsUnlock.contains(item->itemName)) record.ItemsUnlock[item->itemName] = true;
+    if (item->JakiRodzaj == StoreItem::Rodzaj::PowerUps) MyFunction::enterConsumable(record, *item);
 }
 
 void unlock(StoreItem* item) {
     item->IsUnlocked = true;
-    if (!playerData().ItemsUnlock.contains(item->itemName)) playerData().ItemsUnlock[item->itemName] = true;
     if (item->JakiRodzaj == StoreItem::Rodzaj::PowerUps) {
         logInfo("Kupuje Consumble");
-        helper().BuyConsumble(item);
+        Actions::ConsumbleItemKupiony.raise(item);
     }
-}
-
-/// This may come before the end card has counted the level's coins, and the chest's are not among those.
-void grantChestUnseen() {
-    const int coinsBefore = playerData().TotalCoins;
-    grant({RodzajNagrody::CommonChest, nullptr, 1});
-    GameMenager::instance->IleCoinsowNaStart += playerData().TotalCoins - coinsBefore;
 }
 
 }  // namespace
@@ -51,12 +51,24 @@ bool WinBooking::chestOnIsland(int stage) {
     return playerData().PoziomTrudnosci < 2 ? itemsOnIsland(stage).empty() : stage % 2 == 0;
 }
 
-void WinBooking::enterNextWorld() {
-    playerData().Stage = 1;
-    ++playerData().PoziomTrudnosci;
+void WinBooking::enterNextWorld() { enterNextWorld(playerData()); }
+
+void WinBooking::enterNextWorld(PlayerData& record) {
+    record.Stage = 1;
+    ++record.PoziomTrudnosci;
 }
 
 void WinBooking::onCreate() { instance = this; }
+
+/// Paid unseen, this may come before the end card has counted the level's coins, and the chest's are not among
+/// those.
+Payout WinBooking::oweChestUnseen(const Rewards& contents) {
+    int coins = 0;
+    for (const NagrodaClass& reward : contents) coins += reward.RodzajNagrody == RodzajNagrody::Coins ? reward.Ile : 0;
+    return oweChest(*this, contents, [coins] {
+        if (GameMenager::instance) GameMenager::instance->IleCoinsowNaStart += coins;
+    });
+}
 
 void WinBooking::onEnable() { listen(Actions::GameWin, &WinBooking::oweWin); }
 
@@ -65,16 +77,21 @@ void WinBooking::oweWin() {
     const int won = playerData().Stage;
     const bool last = won >= countOf(SpamerWrogow::instance->WavePackNaStart->LevelSetsPack);
     worldCompleted_ = last;
-    stage_ = Payouts::owe(*this, [won, last] { closeStage(won, last); });
+    stage_ = Payouts::oweSaved(
+        *this, [won, last](PlayerData& record) { enterStage(record, won, last); }, [won] { closeStage(won); });
     if (last) {
-        world_ = Payouts::owe(*this, enterNextWorld);
+        world_ = Payouts::oweSaved(*this, [](PlayerData& record) { enterNextWorld(record); });
         return;
     }
     items_.clear();
-    for (StoreItem* item : itemsOnIsland(won + 1)) items_[item] = Payouts::owe(*this, [item] { unlock(item); });
+    for (StoreItem* item : itemsOnIsland(won + 1)) {
+        items_[item] = Payouts::oweSaved(
+            *this, [item](PlayerData& record) { enterUnlock(record, item); }, [item] { unlock(item); });
+    }
     if (chestOnIsland(won + 1)) {
         chest_.pay();
-        chest_ = Payouts::owe(*this, grantChestUnseen);
+        chestContents_ = ChestDraw::drawChest(RodzajNagrody::CommonChest);
+        chest_ = oweChestUnseen(chestContents_);
     }
 }
 
@@ -85,11 +102,11 @@ void WinBooking::payItem(StoreItem* item) { items_.valueOr(item).pay(); }
 void WinBooking::payStageAndItems() {
     bool paid = stage_.pay();
     for (const auto& [item, payout] : items_) paid |= payout.pay();
-    if (paid) DataCr::instance->SaveZmienne();
+    if (paid) DataCr::instance->saveThisFrame();
 }
 
 void WinBooking::openChest() {
-    if (chest_.handOver(1) > 0) GameMenager::instance->OpenCommonCheest(true);
+    if (chest_.handOver(1) > 0) GameMenager::instance->OpenCommonCheest(true, chestContents_);
 }
 
 void WinBooking::startNextWorld() {

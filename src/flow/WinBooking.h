@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "meta/NagrodaClass.h"
 #include "platform/scene/Scene.h"
-#include "shared/Payouts.h"
 
 namespace oakhallow {
 
@@ -23,6 +23,7 @@ public:
     static bool chestOnIsland(int stage);
     /// Changes stage and world together, so that no save holds the first stage of a finished world.
     static void enterNextWorld();
+    static void enterNextWorld(PlayerData& record);
 
     /// Whether the last win was that of the world's last level.
     bool worldCompleted() const { return worldCompleted_; }
@@ -42,9 +43,11 @@ private:
     void onCreate() override;
     void onEnable() override;
     void oweWin();
+    Payout oweChestUnseen(const Rewards& contents);
 
     bool worldCompleted_ = false;
     Payout stage_, world_, chest_;
+    Rewards chestContents_;
     OrderedMap<StoreItem*, Payout> items_;
 };
 

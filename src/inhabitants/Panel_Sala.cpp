@@ -19,6 +19,8 @@ namespace oakhallow {
 namespace {
 
 constexpr float secondsBetweenArrivals = 0.2f;
+/// More than play brings in many worlds; a stored list that is longer would stall the ballroom.
+constexpr std::size_t mostPrincesses = 500;
 
 bool tutorialDone() { return DataCr::instance->LoadBool("TutWSali"); }
 
@@ -81,6 +83,11 @@ void Panel_Sala::onStart() {
     instance = this;
     WybranyTaniec = Random::range(0, 2) == 0 ? "Dance1" : "Dance2";
     IleJuzMamKsiezniczek = playerData().ListaKsiezniczek;
+    if (IleJuzMamKsiezniczek.size() > mostPrincesses) {
+        logWarning("The ballroom receives the first {} of the {} stored princesses", mostPrincesses,
+                   IleJuzMamKsiezniczek.size());
+        IleJuzMamKsiezniczek.resize(mostPrincesses);
+    }
     IleZdobytych = GameMenager::instance->ZdobyteKsiazniczki;
 
     if (IleZdobytych.empty()) {
@@ -171,7 +178,7 @@ Routine Panel_Sala::SapmujKsiecznikiSwiezoZdobyteE(Records Ile) {
         arrivals.pay(1);
         co_await seconds(secondsBetweenArrivals);
     }
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
     co_await seconds(1.4f);
 
     DodajDoPodatkuCzynszNowychKsiezniczekF(newcomers);

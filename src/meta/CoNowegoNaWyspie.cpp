@@ -104,7 +104,7 @@ Routine CoNowegoNaWyspie::EfektRozdNagrod() {
     co_await seconds(0.5f);
 
     MyUI_Level_Cell->PokazGlowKrotaPoOddaniuNagrod();
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
     UsunZespamowane();
     WinBooking::instance->openChest();
 }

@@ -5,6 +5,7 @@
 #include "flow/GameMenager.h"
 #include "flow/WinBooking.h"
 #include "meta/UI_Nagroda.h"
+#include "meta/UI_RewardBar.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/Localisation.h"
@@ -24,11 +25,13 @@ constexpr int daysInWeek = 7;
 
 int claimedDays() { return std::max(DataCr::instance->LoadInt(indexKey), 0); }
 
-/// Whether the menu is up with nothing going on that the calendar would cut short.
+/// Whether the menu is up with nothing going on that the calendar would cut short, or that would cut it short: a
+/// reward bar that slides out opens its chest over the page.
 bool menuIsIdle() {
     const Ref<GameMenager> game = GameMenager::instance;
     return game && game->MyGameStateT == GameState::Menu && !game->StronaZeSkrzynia && !game->LewelZdobyty &&
-           !(WinBooking::instance && WinBooking::instance->stageOwed());
+           !(WinBooking::instance && WinBooking::instance->stageOwed()) &&
+           !(game->RewardBarZesp && game->RewardBarZesp->leaving());
 }
 
 void setAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
@@ -47,7 +50,7 @@ void UI_DailyRewardsSpamer::SprawdzCzyMinalDzien(DateTime now) {
     DataCr& data = *DataCr::instance;
     if (!playerData().DateTimeDict.contains(lastClaimKey)) {
         data.SaveDateTime(lastClaimKey, now);
-        data.SaveZmienne();
+        data.saveThisFrame();
         return;
     }
     DateTime last = data.LoadDataTime(lastClaimKey);
@@ -57,7 +60,7 @@ void UI_DailyRewardsSpamer::SprawdzCzyMinalDzien(DateTime now) {
                    formatDateTime(last), formatDateTime(now));
         last = now;
         data.SaveDateTime(lastClaimKey, now);
-        data.SaveZmienne();
+        data.saveThisFrame();
     }
     logInfo("lastLoginDate: {} AktualnyCzasZSerwera: {} currentRewardsIndex: {} lastLoginDate.AddMinutes(1): {}",
             formatDateTime(last), formatDateTime(now), claimedDays(), formatDateTime(last + std::chrono::minutes{1}));
@@ -183,7 +186,7 @@ void Panel_DailyRewards::ZapiszDate() {
 void Panel_DailyRewards::ZapiszAktualnyCzasJakoOstatniLogin(DateTime now) {
     logInfo("Zapisuje date jako ostatni login{}", formatDateTime(now));
     DataCr::instance->SaveDateTime(lastClaimKey, now);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 }
 
 }  // namespace oakhallow

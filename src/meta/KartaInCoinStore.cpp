@@ -190,7 +190,7 @@ void KartaInCoinStore::payGems() {
     if (rodzajZakupu != Kind::CoinsForGems) logInfo("Mam wystarczajaco Gemsow");
     record.TotalGems -= CenaWGemsach;
     GameMenager::instance->OdswiezTextTotalGems(record.TotalGems);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
     DajNagrode();
 }
 
@@ -218,7 +218,6 @@ Routine KartaInCoinStore::rewardVisit() {
 }
 
 void KartaInCoinStore::DajNagrode() {
-    constexpr float saveDelay = 2;
     logInfo("Daje nagrode");
     OdswiezKartySprawdzCzySaDostepneitc();
     GameMenager& game = *GameMenager::instance;
@@ -242,7 +241,7 @@ void KartaInCoinStore::DajNagrode() {
             if (const int gems = visitReward_.handOver(IleNagrody)) helper().AddGemsTween(gems, countUpDelay);
             break;
     }
-    game.SaveData(saveDelay);
+    game.SaveData();
 }
 
 void KartaInCoinStore::celebratePurchase() {

@@ -2,6 +2,7 @@
 
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
+#include "shared/Actions.h"
 #include "shared/MyFunction.h"
 
 namespace oakhallow {
@@ -21,16 +22,45 @@ NagrodaClass piecesOfAny(const std::vector<StoreItem*>& items, int count) {
     return items.empty() ? consolation : NagrodaClass{Jednostki, Random::pick(items), count};
 }
 
-void grantOne(const NagrodaClass& reward) {
-    switch (reward.RodzajNagrody) {
-        case UpgradeToken: return reward.StoreItem->DodajnieUpgradeTokena();
-        case Jednostki:
-            if (reward.StoreItem->JakiRodzaj == StoreItem::Rodzaj::PowerUps)
-                return helper().BuyConsumble(reward.StoreItem);
-            return reward.StoreItem->DodoawanieIleTegoMam();
-        case EpicChest: std::ranges::for_each(ChestDraw::WybranieNagrodEEpicSkrzynia(), grant); return;
-        default: std::ranges::for_each(ChestDraw::WybranieNagrodCoomonChees(), grant);
+/// Writes so many pieces of a reward that is not a chest into `record`, and nothing else.
+void enterPieces(PlayerData& record, const NagrodaClass& reward, int count) {
+    if (reward.RodzajNagrody == Coins) record.TotalCoins += count;
+    if (reward.RodzajNagrody == Gems) record.TotalGems += count;
+    for (int i = 0; i < count; ++i) {
+        switch (reward.RodzajNagrody) {
+            case UpgradeToken: reward.StoreItem->enterToken(record); break;
+            case Jednostki:
+                if (reward.StoreItem->JakiRodzaj == StoreItem::Rodzaj::PowerUps) {
+                    MyFunction::enterConsumable(record, *reward.StoreItem);
+                } else {
+                    reward.StoreItem->enterCopy(record);
+                }
+                break;
+            default: break;
+        }
     }
+}
+
+/// Brings the counters and the item up to date with pieces that the live record has just been given.
+void showPieces(const NagrodaClass& reward, int count) {
+    switch (reward.RodzajNagrody) {
+        case Coins: return helper().TotalCoinsUpdateText(playerData().TotalCoins);
+        case Gems: return helper().TotalGemsUpdateText(playerData().TotalGems);
+        case UpgradeToken: return reward.StoreItem->ObslugaUpgradeTokenow();
+        case Jednostki:
+            if (reward.StoreItem->JakiRodzaj != StoreItem::Rodzaj::PowerUps) return reward.StoreItem->readCopies();
+            for (int i = 0; i < count; ++i) Actions::ConsumbleItemKupiony.raise(reward.StoreItem);
+            return;
+        default: return;
+    }
+}
+
+void enterAll(PlayerData& record, const Rewards& contents) {
+    for (const NagrodaClass& reward : contents) enterPieces(record, reward, reward.Ile);
+}
+
+void showAll(const Rewards& contents) {
+    for (const NagrodaClass& reward : contents) showPieces(reward, reward.Ile);
 }
 
 }  // namespace
@@ -44,22 +74,45 @@ bool NagrodaClass::isForItem() const {
 }
 
 void grant(const NagrodaClass& reward) {
-    if (reward.RodzajNagrody == Coins) {
-        helper().TotalCoinsUpdateText(playerData().TotalCoins += reward.Ile);
-    } else if (reward.RodzajNagrody == Gems) {
-        helper().TotalGemsUpdateText(playerData().TotalGems += reward.Ile);
-    } else if (reward.isChest() || reward.isForItem()) {
-        for (int i = 0; i < reward.Ile; ++i) grantOne(reward);
+    if (reward.isChest()) {
+        for (int i = 0; i < reward.Ile; ++i) {
+            const Rewards contents = ChestDraw::drawChest(reward.RodzajNagrody);
+            enterAll(playerData(), contents);
+            showAll(contents);
+        }
+    } else if (reward.isForItem() || reward.RodzajNagrody == Coins || reward.RodzajNagrody == Gems) {
+        enterPieces(playerData(), reward, reward.Ile);
+        showPieces(reward, reward.Ile);
     }
 }
 
 Payout owe(Component& owner, const NagrodaClass& reward) {
-    return Payouts::owe(owner, reward.Ile, [reward](int count) {
-        grant({reward.RodzajNagrody, reward.StoreItem, count});
-    });
+    if (reward.isChest()) {
+        Rewards contents;
+        for (int i = 0; i < reward.Ile; ++i)
+            std::ranges::copy(ChestDraw::drawChest(reward.RodzajNagrody), std::back_inserter(contents));
+        return oweChest(owner, std::move(contents));
+    }
+    if (!reward.isForItem() && reward.RodzajNagrody != Coins && reward.RodzajNagrody != Gems) return {};
+    return Payouts::oweSaved(
+        owner, reward.Ile, [reward](PlayerData& record, int count) { enterPieces(record, reward, count); },
+        [reward](int count) { showPieces(reward, count); });
+}
+
+Payout oweChest(Component& owner, Rewards contents, std::function<void()> paid) {
+    return Payouts::oweSaved(
+        owner, [contents](PlayerData& record) { enterAll(record, contents); },
+        [contents, paid = std::move(paid)] {
+            showAll(contents);
+            if (paid) paid();
+        });
 }
 
 namespace ChestDraw {
+
+Rewards drawChest(RodzajNagrody kind) {
+    return kind == EpicChest ? WybranieNagrodEEpicSkrzynia() : WybranieNagrodCoomonChees();
+}
 
 Rewards WybranieNagrodCoomonChees() {
     Rewards rewards(static_cast<std::size_t>(Random::range(1, 3)));

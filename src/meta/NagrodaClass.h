@@ -36,12 +36,17 @@ using Rewards = std::vector<NagrodaClass>;
 /// Puts the reward into the player's record, without show and without saving. Of a chest, it gives the contents.
 void grant(const NagrodaClass& reward);
 
-/// Owes the reward piece by piece.
+/// Owes the reward piece by piece, and a chest's contents, drawn now, at once; the save file holds it from now on.
 Payout owe(Component& owner, const NagrodaClass& reward);
+/// Owes the contents of a chest that has been drawn already, at once, so that the file holds what its page shows.
+/// `paid` runs when they are paid rather than handed over to that page.
+Payout oweChest(Component& owner, Rewards contents, std::function<void()> paid = {});
 
 /// What chests hold.
 namespace ChestDraw {
 
+/// What a chest of that kind holds: a rare one holds what a common one does.
+Rewards drawChest(RodzajNagrody kind);
 /// One or two single draws: the contents of a common or a rare chest.
 Rewards WybranieNagrodCoomonChees();
 /// Three defences or fighters and three of one power-up, unlocked or not.

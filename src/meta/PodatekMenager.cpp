@@ -18,9 +18,7 @@ constexpr const char* totalTakenKey = "IleWSumiePobralemPodatku";
 constexpr float rentFlightSeconds = 0.2f;
 constexpr float countingSecondsPerCoin = 0.05f;
 
-void addToStored(const std::string& key, int amount) {
-    DataCr::instance->SaveInt(key, DataCr::instance->LoadInt(key) + amount);
-}
+void addToStored(PlayerData& record, const std::string& key, int amount) { record.IntDict[key] += amount; }
 
 }  // namespace
 
@@ -31,7 +29,7 @@ Routine CzasDoPokazania::PokazujOdliczanie() {
         logInfo("Pierwszy raz{} {}", NazwaZmiennej, formatDateTime(CzasOstatniegoPobrania));
         const double headStart = JesliPierwszyRazDawajOdRazu ? 60.0 * TimeIntervalInMinute : 0;
         DataCr::instance->SaveDateTime(NazwaZmiennej, addSeconds(Clock::localNow(), -headStart));
-        DataCr::instance->SaveZmienne();
+        DataCr::instance->saveThisFrame();
     }
     CzasOstatniegoPobrania = DataCr::instance->LoadDataTime(NazwaZmiennej);
     co_await nextFrame();
@@ -64,7 +62,7 @@ void CzasDoPokazania::PokazCzasDoPodatku() {
 void CzasDoPokazania::ZapiszCzasPobraniaIZacznijOdliczanie(DateTime time) {
     CzasOstatniegoPobrania = time;
     DataCr::instance->SaveDateTime(NazwaZmiennej, time);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
     countdown_.stop();
     countdown_ = start(PokazujOdliczanie());
 }
@@ -148,9 +146,9 @@ Routine PodatekMenager::PodatekX2NagrodaE() {
 
 Routine PodatekMenager::PobieraniePodatkuEfekt(int amount) {
     const Payout coins = Payouts::oweCoins(*this, amount);
-    const Payout statistics = Payouts::owe(*this, [amount] {
-        addToStored(takesKey, 1);
-        addToStored(totalTakenKey, amount);
+    const Payout statistics = Payouts::oweSaved(*this, [amount](PlayerData& record) {
+        addToStored(record, takesKey, 1);
+        addToStored(record, totalTakenKey, amount);
     });
     CzasDoPokazaniaSkr->ZapiszCzasPobraniaIZacznijOdliczanie(Clock::localNow());
     SetJakiStan(Stan::CzekajNaPodatek);
@@ -163,7 +161,7 @@ Routine PodatekMenager::PobieraniePodatkuEfekt(int amount) {
         co_await seconds(0.02f);
     }
     statistics.pay();
-    GameMenager::instance->SaveData(1);
+    GameMenager::instance->SaveData();
 }
 
 void PodatekMenager::DodajDoPodatkuCzynszNowychKsiezniczek(const std::vector<Ref<Ksiezniczka_UI>>& KSieczniczki) {

@@ -27,7 +27,8 @@ void showStoreButtons(bool shown) {
 }
 }  // namespace
 
-void UI_DanieNagrody::Inicjacja(RodzajDaniaNAgrody kind, StoreItem* item, int count, bool offerAnother) {
+void UI_DanieNagrody::Inicjacja(RodzajDaniaNAgrody kind, StoreItem* item, int count, bool offerAnother,
+                                Rewards contents) {
     JakimJestemRodzajemDaniaNagrody = kind;
     CzyPropozycjaKupieniaNastepnejSkrzynki = offerAnother;
     const bool chest = kind != RodzajDaniaNAgrody::StoreItem;
@@ -36,6 +37,8 @@ void UI_DanieNagrody::Inicjacja(RodzajDaniaNAgrody kind, StoreItem* item, int co
 
     if (!chest) {
         Nagrody = {{RodzajNagrody::Jednostki, item, count}};
+    } else if (!contents.empty()) {
+        Nagrody = std::move(contents);
     } else if (kind == RodzajDaniaNAgrody::EpicCheest) {
         Nagrody = ChestDraw::WybranieNagrodEEpicSkrzynia();
     } else {
@@ -70,9 +73,10 @@ void UI_DanieNagrody::OnClickBtnBuyAnother() {
     int& gems = playerData().TotalGems;
     if (gems < priceOfAnother) return helper().Ui_Error->Play(1, 1);
     gems -= priceOfAnother;
-    DajNastepnaSkrzynke = owe(*this, {RodzajNagrody::CommonChest, nullptr, 1});
+    nextContents_ = ChestDraw::drawChest(RodzajNagrody::CommonChest);
+    DajNastepnaSkrzynke = oweChest(*this, nextContents_);
     GameMenager::instance->OdswiezTextTotalGems(gems);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
     helper().UI_Purchase->Play(1, 1);
     Claim();
 }
@@ -192,10 +196,11 @@ Routine UI_DanieNagrody::claimCards() {
 void UI_DanieNagrody::close() {
     GameMenager& game = *GameMenager::instance;
     const bool another = DajNastepnaSkrzynke.handOver(1) > 0;
-    DataCr::instance->SaveZmienne();
+    Rewards contents = std::move(nextContents_);
+    DataCr::instance->saveThisFrame();
     game.CloseCheest();
     if (another) {
-        game.OpenCommonCheest(false);
+        game.OpenCommonCheest(false, std::move(contents));
     } else if (game.MyGameStateT == GameState::VictoryPage || game.MyGameStateT == GameState::GameOverPage) {
         game.NextMenuKarta();
     }

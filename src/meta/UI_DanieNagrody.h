@@ -41,8 +41,9 @@ public:
     RodzajDaniaNAgrody JakimJestemRodzajemDaniaNagrody = RodzajDaniaNAgrody::CoomonCheest;
     bool CzyPropozycjaKupieniaNastepnejSkrzynki = false;  ///< Another chest is offered afterwards.
 
-    /// Sets the screen up. `item` and `count` matter only for a store item.
-    void Inicjacja(RodzajDaniaNAgrody kind, StoreItem* item, int count, bool offerAnother);
+    /// Sets the screen up. `item` and `count` matter only for a store item; a chest's `contents` are drawn here
+    /// unless they were drawn when it was owed.
+    void Inicjacja(RodzajDaniaNAgrody kind, StoreItem* item, int count, bool offerAnother, Rewards contents = {});
     /// Opens the chest and spills its rewards.
     void OpenBox();
     /// Spills the rewards alone.
@@ -67,6 +68,7 @@ private:
 
     std::vector<Payout> owed_;      ///< One for each reward.
     Payout DajNastepnaSkrzynke;     ///< Another chest that has been bought.
+    Rewards nextContents_;          ///< Its contents.
     Ref<Skrzynia> WybranaSkrzynia;  ///< The chest on show.
     Ref<Animator> Anim;
     std::vector<Ref<UiRect>> IkonkiTloPuzsteZespamowane;  ///< The slots.

@@ -41,7 +41,14 @@ void UI_Nagroda::CreateUnits(StoreItem* item, int count) {
 NagrodaClass UI_Nagroda::reward() const { return {JakaNagrodaJestem, St, IleTego}; }
 
 void UI_Nagroda::promise() {
-    if (!owed_) owed_ = owe(*this, reward());
+    if (owed_) return;
+    if (reward().isChest()) {
+        for (int i = 0; i < IleTego; ++i)
+            std::ranges::copy(ChestDraw::drawChest(JakaNagrodaJestem), std::back_inserter(chestContents_));
+        owed_ = oweChest(*this, chestContents_);
+    } else {
+        owed_ = owe(*this, reward());
+    }
 }
 
 void UI_Nagroda::Claim() {
@@ -53,7 +60,7 @@ void UI_Nagroda::Claim() {
     } else {
         owed_->pay();
     }
-    GameMenager::instance->SaveData(1);
+    GameMenager::instance->SaveData();
 }
 
 void UI_Nagroda::claimCurrency() {
@@ -71,9 +78,9 @@ void UI_Nagroda::claimChest() {
     if (!owed_->handOver(1)) return;
     GameMenager& game = *GameMenager::instance;
     switch (JakaNagrodaJestem) {
-        case RodzajNagrody::RareChest: return game.OpenRarCheest();
-        case RodzajNagrody::EpicChest: return game.OpenEpicCheest();
-        default: return game.OpenCommonCheest(true);
+        case RodzajNagrody::RareChest: return game.OpenRarCheest(chestContents_);
+        case RodzajNagrody::EpicChest: return game.OpenEpicCheest(chestContents_);
+        default: return game.OpenCommonCheest(true, chestContents_);
     }
 }
 

@@ -62,8 +62,9 @@ private:
     void claimChest();
 
     std::optional<Payout> owed_;
-    Tween PuncHTween;   ///< The punch of the token count.
-    Tween PuncHTween2;  ///< The pulse of the label.
+    Rewards chestContents_;  ///< Of a chest, drawn when it is owed.
+    Tween PuncHTween;        ///< The punch of the token count.
+    Tween PuncHTween2;       ///< The pulse of the label.
 };
 
 /// Holds the parts from which a list of rewards is put together.

@@ -23,7 +23,6 @@
 namespace oakhallow {
 namespace {
 
-constexpr float saveDelay = 0.5f;
 constexpr float flightTime = 0.2f;
 
 void refuse() { playStoreSound(helper().Ui_Error); }
@@ -68,13 +67,13 @@ void UI_PodBigObrazek::BtnUpgradeClick() {
     Actions::AnimujUpdateParemetry.raise(item);
     Actions::OdswiezStoreItemInAllStore.raise();
     if (AudioUpgrade2) AudioUpgrade2->Play(3, 1);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 }
 
 void UI_PodBigObrazek::BtnBuyConsumbeOnLevel() {
     if (!takeGems(WybranyST->buyNowPrice())) return refuse();
     helper().BuyConsumble(WybranyST);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
     playStoreSound(helper().UI_Purchase);
     if (Ui_KlockiPanel::instance) flyCopyTo(Ui_KlockiPanel::instance->Grid->node());
     WybranyST->Odswiez();
@@ -110,7 +109,7 @@ void UI_PodBigObrazek::DodajeKupionyExtra() {
         const int extras = entry->IleKupionnychDodatkowych + 1;
         spawner.setExtras(item, extras);
         DataCr::instance->SaveInt(item->key(fmt::format("_Lev_{}Dodatkowe", stage)), extras);
-        DataCr::instance->SaveZmienne();
+        DataCr::instance->saveThisFrame();
         celebrateExtra(wasInSupply);
     }
     item->Odswiez();
@@ -147,7 +146,7 @@ void UI_PodBigObrazek::ProduceClick() {
     playStoreSound(helper().UI_Purchase);
     WybranyST->RozpoczecieProdukcji();
     refreshStore();
-    GameMenager::instance->SaveData(saveDelay);
+    GameMenager::instance->SaveData();
 }
 
 void UI_PodBigObrazek::BoostClick() {
@@ -158,9 +157,8 @@ void UI_PodBigObrazek::BoostClick() {
 
 Routine UI_PodBigObrazek::EfektNaWcisnieciePrzuspieszProdukcjie(StoreItem* item) {
     constexpr int ticksOfAWholeBar = 10;
-    const Payout boost = Payouts::owe(*this, [item] {
-        if (item->CzyJestProdukcja()) item->PrzyspieszenieProdukcji();
-    });
+    // The file holds the boost with its price.
+    const Payout boost = Payouts::oweSaved(*this, [item](PlayerData& record) { item->enterBoost(record); });
     boosted_.push_back(item);
     Btn_Boost->node().setActive(false);
     playStoreSound(helper().UI_Purchase);
@@ -175,9 +173,7 @@ Routine UI_PodBigObrazek::EfektNaWcisnieciePrzuspieszProdukcjie(StoreItem* item)
         co_await seconds(0.05f);
     }
 
-    // Saved only now, so that the file never holds the price without the boost.
     boost.pay();
-    DataCr::instance->SaveZmienne();
     std::erase(boosted_, item);
     refreshStore();
     playStoreSound(helper().Ui_Price);
@@ -189,7 +185,7 @@ void UI_PodBigObrazek::CollectClick() {
     WybranyST->NaZebranieProdukcji();
     playStoreSound(helper().UI_Purchase);
     refreshStore();
-    GameMenager::instance->SaveData(saveDelay);
+    GameMenager::instance->SaveData();
 
     start(EfektPunchNaBatonieAdd());
     MyGridLayoutGroup->arrange();  // The Use button may only just have appeared.

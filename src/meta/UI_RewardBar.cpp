@@ -26,20 +26,20 @@ constexpr float kont2Away = -700;
 
 int UI_RewardBar::PrzeliczIlePunktow(int fillings) { return 20 * std::clamp(fillings, -9, 40) + 200; }
 
-void UI_RewardBar::Gotowy() {
-    DataCr& data = *DataCr::instance;
-    data.SaveInt(fillingsKey, data.LoadInt(fillingsKey) + 1);
-    data.SaveInt(pointsKey, 0);
-    data.SaveBool(readyKey, true);
+void UI_RewardBar::Gotowy(PlayerData& record) {
+    ++record.IntDict[fillingsKey];
+    record.IntDict[pointsKey] = 0;
+    record.BoolDict[readyKey] = true;
 }
 
-void UI_RewardBar::bookPoints(int points) {
-    DataCr& data = *DataCr::instance;
+void UI_RewardBar::bookPoints(int points) { bookPoints(playerData(), points); }
+
+void UI_RewardBar::bookPoints(PlayerData& record, int points) {
     for (int i = 0; i < points; ++i) {
-        const int needed = PrzeliczIlePunktow(data.LoadInt(fillingsKey));
-        const int reached = std::min(data.LoadInt(pointsKey), needed) + 1;
-        data.SaveInt(pointsKey, reached);
-        if (reached >= needed) Gotowy();
+        const int needed = PrzeliczIlePunktow(record.IntDict.valueOr(fillingsKey));
+        const int reached = std::min(record.IntDict.valueOr(pointsKey), needed) + 1;
+        record.IntDict[pointsKey] = reached;
+        if (reached >= needed) Gotowy(record);
     }
 }
 
@@ -65,7 +65,8 @@ void UI_RewardBar::BtnTakeWcisniety() {
     if (leaving_ || !CzyGotowy) return;
     CzyGotowy = false;
     DataCr::instance->SaveBool(readyKey, false);
-    chest_ = owe(*this, {RodzajNagrody::CommonChest, nullptr, 1});
+    chestContents_ = ChestDraw::drawChest(RodzajNagrody::CommonChest);
+    chest_ = oweChest(*this, chestContents_);
     Zamknij();
 }
 
@@ -110,7 +111,7 @@ Routine UI_RewardBar::slideOut() {
 
     // If a level has begun meanwhile, the chest's contents arrive unseen as the bar goes.
     GameMenager& game = *GameMenager::instance;
-    if (game.MyGameStateT != GameState::Game && chest_.handOver(1)) game.OpenCommonCheest(true);
+    if (game.MyGameStateT != GameState::Game && chest_.handOver(1)) game.OpenCommonCheest(true, chestContents_);
     destroy(node());
 }
 

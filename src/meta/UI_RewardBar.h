@@ -1,9 +1,11 @@
 #pragma once
 
+#include "meta/NagrodaClass.h"
 #include "platform/scene/Scene.h"
-#include "shared/Payouts.h"
 
 namespace oakhallow {
+
+struct PlayerData;
 
 class ParticleSystem;
 class Skeleton;
@@ -30,6 +32,7 @@ public:
 
     /// Adds points to the record alone, with or without a bar on show.
     static void bookPoints(int points);
+    static void bookPoints(PlayerData& record, int points);
 
     /// Slides in.
     void Inicjalizacja();
@@ -39,12 +42,13 @@ public:
     void BtnTakeWcisniety();
     /// Slides out and leaves the chest waiting.
     void Zamknij();
+    bool leaving() const { return leaving_; }
 
 private:
     /// The points needed after so many fillings.
     static int PrzeliczIlePunktow(int fillings);
     /// Books a filling.
-    static void Gotowy();
+    static void Gotowy(PlayerData& record);
 
     void onFrame() override { showRecord(); }
 
@@ -56,6 +60,7 @@ private:
 
     bool leaving_ = false;
     Payout chest_;
+    Rewards chestContents_;  ///< Its contents, drawn when it is owed.
 };
 
 }  // namespace oakhallow

@@ -101,7 +101,8 @@ void InAppMenager::ProcessPurchase(const Transaction& transaction) {
     if (listing == produktIds.end())
         return logWarning("A purchase of the unknown product {} stays open", transaction.productId);
 
-    // The receipt is saved together with the goods, so a transaction that is reported again grants nothing more.
+    // The receipt is saved together with the goods and kept, so a transaction that is reported again grants nothing
+    // more. The store hears of it only once both are in the file: one write, however the purchase ends.
     DataCr& data = *DataCr::instance;
     const std::string receipt = "Transakcja_" + transaction.id;
     const bool isNew = !data.LoadBool(receipt);
@@ -110,10 +111,7 @@ void InAppMenager::ProcessPurchase(const Transaction& transaction) {
         data.SaveBool(receipt, true);
         logInfo("Kupiono produkt: {0}", listing->name);
     }
-    if (data.SaveZmienne() && store().confirm(transaction)) {
-        playerData().BoolDict.erase(receipt);
-        data.SaveZmienne();
-    }
+    if (data.SaveZmienne()) store().confirm(transaction);
     if (isNew && listing->product == awaitedProduct_ && onPurchaseComplete)
         std::exchange(onPurchaseComplete, nullptr)();
 }

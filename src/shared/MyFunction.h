@@ -12,6 +12,7 @@
 namespace oakhallow {
 
 class AktywujGdyZamkniety;
+struct PlayerData;
 class AudioEvent_;
 class BibliotekaZasobow;
 class BiliotekaWrogow;
@@ -243,6 +244,8 @@ public:
     bool CzyConsumbleJestKupiony(StoreItem* St) const;
     /// Gives the player one more of the consumable.
     void BuyConsumble(StoreItem* St);
+    /// What that writes into a record, and nothing else.
+    static void enterConsumable(PlayerData& record, const StoreItem& St);
     /// Whether that many minutes have passed since `CzasOstatniegoPobrania`.
     bool CzyJestDostepny(DateTime CzasOstatniegoPobrania, float TimeIntervalInMinute) const;
     /// Whether the timed reward under `NazwaZmiennejCzasu` is ready. A key seen for the first time starts its timer and

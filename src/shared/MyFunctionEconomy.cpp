@@ -48,7 +48,7 @@ void MyFunction::countUp(Payout payout, int amount, float delay, int balance, Ev
         .ease(Ease::InOutQuad)
         .onComplete(DataCr::instance, [payout] {
             payout.pay();
-            DataCr::instance->SaveZmienne();
+            DataCr::instance->saveThisFrame();
         });
 }
 
@@ -57,9 +57,13 @@ bool MyFunction::CzyConsumbleJestKupiony(StoreItem* St) const {
 }
 
 void MyFunction::BuyConsumble(StoreItem* St) {
-    int& stock = playerData().ConsumbleOnLevel[St->itemName];
-    stock = std::max(stock, 0) + 1;  // An older save may hold less than nothing.
+    enterConsumable(playerData(), *St);
     Actions::ConsumbleItemKupiony.raise(St);
+}
+
+void MyFunction::enterConsumable(PlayerData& record, const StoreItem& St) {
+    int& stock = record.ConsumbleOnLevel[St.itemName];
+    stock = std::max(stock, 0) + 1;  // An older save may hold less than nothing.
 }
 
 bool MyFunction::CzyJestDostepny(DateTime CzasOstatniegoPobrania, float TimeIntervalInMinute) const {
@@ -73,7 +77,7 @@ bool MyFunction::SprawdzCzyFreeChestJestDostepna(const std::string& NazwaZmienne
         return CzyJestDostepny(data.LoadDataTime(NazwaZmiennejCzasu), static_cast<float>(CoIleMinut));
     }
     data.SaveDateTime(NazwaZmiennejCzasu, addMinutes(Clock::localNow(), DostepnaZaPierwszymRazem ? -CoIleMinut : 0));
-    data.SaveZmienne();
+    data.saveThisFrame();
     return DostepnaZaPierwszymRazem;
 }
 

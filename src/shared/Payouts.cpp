@@ -15,6 +15,7 @@ struct Debt {
     Ref<Node> owner;
     int count;
     std::function<void(int)> credit;
+    Payouts::Entry entry;  ///< Empty for what the file need not hold until it is paid.
 };
 
 std::vector<Debt> debts;
@@ -46,7 +47,7 @@ bool creditAll(Matches matches) {
 }
 
 void save() {
-    if (DataCr::instance) DataCr::instance->SaveZmienne();
+    if (DataCr::instance) DataCr::instance->saveThisFrame();
 }
 
 void settleDebtsOf(Ref<Node> owner) {
@@ -85,10 +86,38 @@ Payout Payouts::owe(Component& owner, std::function<void()> credit) {
 }
 
 Payout Payouts::owe(Component& owner, int count, std::function<void(int)> credit) {
+    return owe(owner, count, std::move(credit), {});
+}
+
+Payout Payouts::oweSaved(Component& owner, int count, Entry entry, std::function<void(int)> show) {
+    auto credit = [entry, show = std::move(show)](int pieces) {
+        entry(playerData(), pieces);
+        if (show) show(pieces);
+    };
+    const Payout receipt = owe(owner, count, std::move(credit), entry);
+    if (receipt.owed() > 0) save();
+    return receipt;
+}
+
+Payout Payouts::oweSaved(Component& owner, std::function<void(PlayerData&)> entry, std::function<void()> show) {
+    return oweSaved(
+        owner, 1, [entry = std::move(entry)](PlayerData& record, int) { entry(record); },
+        [show = std::move(show)](int) {
+            if (show) show();
+        });
+}
+
+void Payouts::enterOwed(PlayerData& record) {
+    for (const Debt& debt : debts) {
+        if (debt.entry) guarded("an owed entry", nullptr, [&] { debt.entry(record, debt.count); });
+    }
+}
+
+Payout Payouts::owe(Component& owner, int count, std::function<void(int)> credit, Entry entry) {
     if (count <= 0) return {};
     const Payout receipt(++lastId);
     Node& node = owner.node();
-    debts.push_back({receipt.id_, node, count, std::move(credit)});
+    debts.push_back({receipt.id_, node, count, std::move(credit), std::move(entry)});
     if (!node.isActive()) {
         settleDebtsOf(node);
     } else if (!node.get<DebtWatch>()) {
@@ -98,16 +127,20 @@ Payout Payouts::owe(Component& owner, int count, std::function<void(int)> credit
 }
 
 Payout Payouts::oweCoins(Component& owner, int count) {
-    return owe(owner, count, [](int coins) { Actions::TCoinTextUpdate.raise(playerData().TotalCoins += coins); });
+    return oweSaved(
+        owner, count, [](PlayerData& record, int coins) { record.TotalCoins += coins; },
+        [](int) { Actions::TCoinTextUpdate.raise(playerData().TotalCoins); });
 }
 
 Payout Payouts::oweGems(Component& owner, int count) {
-    return owe(owner, count, [](int gems) { Actions::TGemsTextUpdate.raise(playerData().TotalGems += gems); });
+    return oweSaved(
+        owner, count, [](PlayerData& record, int gems) { record.TotalGems += gems; },
+        [](int) { Actions::TGemsTextUpdate.raise(playerData().TotalGems); });
 }
 
 void Payouts::settleAll() {
     creditAll([](const Debt&) { return true; });
-    save();
+    if (DataCr::instance) DataCr::instance->SaveZmienne();
 }
 
 }  // namespace oakhallow

@@ -20,14 +20,18 @@ namespace {
 constexpr float secondsPerPoint = 0.015f;
 constexpr int mostCoinsWithoutDoubling = 5;
 
+constexpr const char* firstResultKey = "PierwszyRazNaliczanieWynmiku";
+constexpr const char* recordKey = "Rekord";
+
 /// True for a result that beats an earlier one.
-bool bookRecord(int coins) {
-    DataCr& data = *DataCr::instance;
-    const bool isFirst = !data.LoadBool("PierwszyRazNaliczanieWynmiku");
-    if (!isFirst && coins <= data.LoadInt("Rekord")) return false;
-    data.SaveBool("PierwszyRazNaliczanieWynmiku", true);
-    data.SaveInt("Rekord", coins);
-    return !isFirst;
+bool beatsRecord(const PlayerData& record, int coins) {
+    return record.BoolDict.valueOr(firstResultKey) && coins > record.IntDict.valueOr(recordKey);
+}
+
+void bookRecord(PlayerData& record, int coins) {
+    if (record.BoolDict.valueOr(firstResultKey) && coins <= record.IntDict.valueOr(recordKey)) return;
+    record.BoolDict[firstResultKey] = true;
+    record.IntDict[recordKey] = coins;
 }
 
 }  // namespace
@@ -46,12 +50,6 @@ struct Panel_NaKoniecGry::Tally {
         return *earned;
     }
     int points() { return coins() + extraPoints; }
-
-    void bookRest() {
-        UI_RewardBar::bookPoints(points() - counted);
-        counted = points();
-        newRecord = won && bookRecord(coins());
-    }
 };
 
 void Panel_NaKoniecGry::onStart() {
@@ -64,7 +62,6 @@ void Panel_NaKoniecGry::onStart() {
     if (!won) AudioManager::instance->LoadAddressable_MusicAndPlay(helper().OnGameOverKart, false);
 
     tally_ = std::make_shared<Tally>(Tally{won, won ? 0 : game.DodatkowePunkty});
-    uncounted_ = Payouts::owe(*this, [tally = tally_] { tally->bookRest(); });
     start(Pokeleji());
 }
 
@@ -73,8 +70,26 @@ void Panel_NaKoniecGry::onDisable() {
     if (!tally_ || outcomeShown_ || !DataCr::instance) return;
     // The card may come back from behind a chest, and then shows the end of its count.
     showCoins(tally_->coins());
-    if (uncounted_.pay()) DataCr::instance->SaveZmienne();
+    oweTally();
+    bookTally();
     showOutcome();
+}
+
+void Panel_NaKoniecGry::oweTally() {
+    if (std::exchange(tallyOwed_, true)) return;
+    const int coins = tally_->coins();
+    const bool won = tally_->won;
+    tally_->newRecord = won && beatsRecord(playerData(), coins);
+    if (won) record_ = Payouts::oweSaved(*this, [coins](PlayerData& record) { bookRecord(record, coins); });
+    uncounted_ = Payouts::oweSaved(
+        *this, tally_->points() - tally_->counted,
+        [](PlayerData& record, int points) { UI_RewardBar::bookPoints(record, points); },
+        [tally = tally_](int points) { tally->counted += points; });
+}
+
+void Panel_NaKoniecGry::bookTally() {
+    uncounted_.pay();
+    record_.pay();
 }
 
 Routine Panel_NaKoniecGry::Pokeleji() {
@@ -84,15 +99,18 @@ Routine Panel_NaKoniecGry::Pokeleji() {
     co_await seconds(1.2f);
 
     showCoins(tally_->coins());
+    // From now on the file holds all the points and the record; the bar counts its way up to them.
+    oweTally();
     logInfo(" IleCoinsowZdobutych: {}IlePuktow: {}", tally_->coins(), tally_->points());
     while (tally_->counted < tally_->points() && GameMenager::instance->RewardBarZesp) {
         UI_RewardBar& bar = *GameMenager::instance->RewardBarZesp;
         if (!bar.CzyGotowy) helper().Sound_Tick->Play(2, 1);
+        uncounted_.handOver(1);  // To the bar, which books it.
         ++tally_->counted;
         bar.NabijaniePunktow(bar.CzyGotowy);
         co_await seconds(secondsPerPoint);
     }
-    uncounted_.pay();
+    bookTally();
     showOutcome();
     co_await seconds(1.2f);
     BtnNext->setActive(true);
@@ -127,7 +145,7 @@ void Panel_NaKoniecGry::DajNagrodeDubleCoins() {
     throwForShow(helper().CoinUIAnimBezDodawaniaMonet, IleCoinsowZdobutych, node().position());
     helper().AddCoinsTween(IleCoinsowZdobutych, countUpDelay);
     showCoins(2 * IleCoinsowZdobutych);
-    GameMenager::instance->SaveData(2);
+    GameMenager::instance->SaveData();
 }
 
 void Panel_NaKoniecGry::SoundPisanie() { TickPisanieAudio->Play(1, 0.6f); }

@@ -39,9 +39,13 @@ private:
     void DajNagrodeDubleCoins();
     void showCoins(int coins);
     void showOutcome();
+    /// Owes the points still to count and the record, once the level's coins are fixed.
+    void oweTally();
+    void bookTally();
 
     std::shared_ptr<Tally> tally_;
-    Payout uncounted_;
+    bool tallyOwed_ = false;
+    Payout uncounted_, record_;
     bool outcomeShown_ = false;
 };
 

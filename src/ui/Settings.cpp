@@ -16,7 +16,7 @@ constexpr std::size_t longestSystemName = 20;
 
 void store(const std::string& key, bool on) {
     DataCr::instance->SaveBool(key, on);
-    DataCr::instance->SaveZmienne();
+    DataCr::instance->saveThisFrame();
 }
 
 }  // namespace

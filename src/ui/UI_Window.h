@@ -14,7 +14,7 @@ public:
     float Deley = 0;    ///< Seconds before it opens.
     Ease EaseC = Ease::OutBack;
     Ref<Image> TloDoZmianyKoloru;  ///< The window's own dimmed background, if it has one.
-    Ref<Node> TargetToSkale;       ///< The part that grows and shrinks.
+    Ref<Node> TargetToSkale;       ///< The part that grows and shrinks; with a `FadeGroup` it also fades as it closes.
     AudioEvent_* AudioOpen = nullptr;
     AudioEvent_* AudioClose = nullptr;
     Color kolor;  ///< The background's colour when open.
@@ -27,7 +27,7 @@ private:
     void onCreate() override;
     void stopTweens();
 
-    Tween scaling_, fading_;
+    Tween scaling_, fading_, fadingWhole_;
 };
 
 }  // namespace oakhallow

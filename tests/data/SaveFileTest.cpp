@@ -8,6 +8,7 @@
 #include "data/PlayerDataJson.h"
 #include "data/SaveFile.h"
 #include "platform/storage/Nrbf.h"
+#include "shared/Payouts.h"
 #include "support/FailingFiles.h"
 #include "support/Testing.h"
 
@@ -76,6 +77,20 @@ TEST(SaveFile, AnOlderRecordIsRepaired) {
     EXPECT_TRUE(record.BoolDict.empty());
     EXPECT_EQ(record.ListaKsiezniczek.at(1).MojSkin, "Ksiezniczka1");
     EXPECT_TRUE(decodeSaveFile(encodeSaveFile({})).record.ItemsUnlock.empty()) << "empty is not missing";
+}
+
+TEST(SaveFile, HoldingsBelowNothingAreReadAsNothingWithALine) {
+    PlayerData hostile;
+    hostile.TotalCoins = -5;
+    hostile.TotalGems = std::numeric_limits<int>::min();
+    hostile.ConsumbleOnLevel = {{ItemsName::PowerUps1, -3}, {ItemsName::PowerUps2, 2}};
+    hostile.FloatDict["any"] = 0;
+    const PlayerData record = decodeSaveFile(encodeSaveFile(hostile)).record;
+    EXPECT_EQ(record.TotalCoins, 0);
+    EXPECT_EQ(record.TotalGems, 0);
+    EXPECT_EQ(record.ConsumbleOnLevel.valueOr(ItemsName::PowerUps1), 0);
+    EXPECT_EQ(record.ConsumbleOnLevel.valueOr(ItemsName::PowerUps2), 2);
+    EXPECT_EQ(timesLogged("are less than none"), 3);
 }
 
 TEST(SaveFile, EveryTruncationIsRefused) {
@@ -212,6 +227,32 @@ TEST_F(Saving, TheCloudCopyReplacesTheFileWithItsOwnCounterOrNotAtAll) {
     EXPECT_EQ(stored().Stage, 9);
     EXPECT_EQ(stored().Kroki, 41);
     EXPECT_EQ(activeSceneIndex(), 0);
+}
+
+TEST_F(Saving, WhatIsOwedIsWrittenWithItsPriceOnceAFrameUntilItIsPaid) {
+    DataCr& data = start();
+    const int saves = stored().Kroki;
+    data.InstDataKlas.TotalGems = 7;  // Ten less the price.
+    const Payout coins = Payouts::oweCoins(data, 5);
+    data.saveThisFrame();
+    EXPECT_EQ(stored().Kroki, saves) << "not before the frame ends";
+    runFrames(1);
+    EXPECT_EQ(stored().Kroki, saves + 1) << "once for all that was asked";
+    EXPECT_EQ(stored().TotalGems, 7);
+    EXPECT_EQ(stored().TotalCoins, 5);
+    EXPECT_EQ(playerData().TotalCoins, 0) << "the live record waits for the show";
+
+    coins.pay(2);
+    data.saveThisFrame();
+    runFrames(2);
+    EXPECT_EQ(stored().Kroki, saves + 2);
+    EXPECT_EQ(stored().TotalCoins, 5);
+    EXPECT_EQ(playerData().TotalCoins, 2);
+
+    coins.handOver(3);  // To someone who would owe them in turn.
+    data.saveThisFrame();
+    runFrames(1);
+    EXPECT_EQ(stored().TotalCoins, 2);
 }
 
 TEST_F(Saving, AKillAtAnyMomentLeavesAtLeastTheLastCompletedSave) {

@@ -78,6 +78,15 @@ TEST_F(Ballroom, TheTaxIsPaidInFullHoweverEarlyThePlayerLeaves) {
     }
 }
 
+TEST_F(Ballroom, AStoredCrowdIsReceivedInPartAndKept) {
+    enter(Panel_Sala::Records(3000, lodger(999)));
+    EXPECT_TRUE(waitUntil(3, [this] { return canPress("take"); }));
+    EXPECT_EQ(tax().PodatekDoPobrania, 500 * 999);
+    EXPECT_EQ(timesLogged("The ballroom receives the first 500 of the 3000"), 1);
+    quit();
+    EXPECT_EQ(savedRecord().ListaKsiezniczek.size(), 3000);
+}
+
 TEST_F(Ballroom, ATakeDuringTheArrivalsPaysForThoseStillToCome) {
     enter({}, Panel_Sala::Records(10, lodger(5)));
     press("tax");

@@ -7,6 +7,7 @@
 #include "castle/RotationAddOns.h"
 #include "combat/LiveLists.h"
 #include "content/catalogue/Catalogue.h"
+#include "content/combat/CombatBlocks.h"
 #include "data/StoreItem.h"
 #include "platform/physics/Collider.h"
 #include "shared/Actions.h"
@@ -156,6 +157,19 @@ TEST_F(Castle, ALooseBoxThatBreaksLeavesTheCastleAlone) {
     make(singleBox(), centreOf(4, 5)).Osadz();
     strike(*survivor);
     EXPECT_TRUE(world().cellAtIndex(4, 5)->zajety);
+}
+
+TEST_F(Castle, ATowerWhoseFootBreaksFallsAsOneAndBreaksWhereItLands) {
+    build({"#"});
+    const Klocek& tower = place(defenceBlock(ItemsName::Wieza1), 3, 2);
+    const Ref<Box> top = boxAt(3, 3);
+    ASSERT_EQ(tower.Boxes.back(), top);
+    strike(boxAt(3, 2));
+    EXPECT_TRUE(top->isLoose());
+    EXPECT_FALSE(world().cellAtIndex(3, 3)->zajety);
+    wait(4);
+    EXPECT_FALSE(top);
+    EXPECT_EQ(castle(1, 3), (Rows{".", ".", "#"}));
 }
 
 TEST_F(Castle, AWholeMovingBlockCrushesALoneSupportRestsOnTwoAndBreaksAsOne) {

@@ -4,6 +4,7 @@
 #include "castle/Box.h"
 #include "castle/World.h"
 #include "combat/Life_.h"
+#include "combat/LongDeath.h"
 #include "combat/Rycerz.h"
 #include "content/castle/StartSets.h"
 #include "content/units/Fighters.h"
@@ -305,8 +306,13 @@ INSTANTIATE_TEST_SUITE_P(Stages, Undefended, testing::Values(2, 13, 28, 43));
 TEST_F(Waves, AnEnemyThatCanDoNothingDiesOfAgeAndTheLevelEnds) {
     attack({{10, {Name::Katapulta1, 1}}});
     ASSERT_TRUE(waitUntil(5, [] { return !helper().EnemyTargets.empty(); }));
-    helper().EnemyTargets.front()->get<BehaviourTree>()->setEnabled(false);
-    EXPECT_TRUE(waitUntil(300, [] { return GameMenager::instance->MyGameStateT == GameState::Win_WaveCleard; }));
+    const Ref<Node> engine = helper().EnemyTargets.front();
+    engine->get<BehaviourTree>()->setEnabled(false);
+    const Ref<SmiercOdStarosci> age = engine->get<SmiercOdStarosci>();
+    ASSERT_TRUE(age);
+    EXPECT_EQ(age->PoIluSekundach, 600);
+    age->IlePozsotalo = std::min(age->IlePozsotalo, 20);  // Ten minutes are not waited for.
+    EXPECT_TRUE(waitUntil(60, [] { return GameMenager::instance->MyGameStateT == GameState::Win_WaveCleard; }));
 }
 
 TEST_F(Waves, GameOverStopsEveryWaveUnderWay) {

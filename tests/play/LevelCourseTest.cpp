@@ -24,8 +24,9 @@ struct LevelCourse : Play {
     }
 
     /// Wins without a fight and lets the last block and the roof fall. Gives what the castle is worth.
-    int winAndPlaceRoof() {
+    int winAndPlaceRoof(std::optional<int> seed = {}) {
         wait(6);
+        if (seed) Random::seed(*seed);  // For what the win draws.
         game().GameWin();
         EXPECT_TRUE(waitUntil(60, [] { return SpamerKlockow::instance->DachZespamowany; }));
         EXPECT_TRUE(waitUntil(60, [] { return !Sterowanie::instance->Target; }));
@@ -90,22 +91,20 @@ TEST_F(LevelCourse, TheRewardArrivesOnceWheneverItIsInterrupted) {
 }
 
 TEST_F(LevelCourse, AnIslandsChestPaidEarlyDoesNotCountAsTheLevelsCoins) {
-    const auto nextChestHoldsCoins = [](int seed) {
-        Random::seed(seed);
-        const auto rewards = ChestDraw::WybranieNagrodCoomonChees();
-        Random::seed(seed);
-        return std::ranges::count(rewards, RodzajNagrody::Coins, &NagrodaClass::RodzajNagrody) > 0;
-    };
     for (const GameState moment : {GameState::Win_WaveCleard, GameState::VictoryPage}) {
         SCOPED_TRACE(toString(moment));
-        launch([](PlayerData& record) { record.Reset(), record.PoziomTrudnosci = 2, record.Stage = 3; });
-        press("start");
-        const int worth = winAndPlaceRoof();
-        ASSERT_TRUE(reaches(moment, 15));
-        wait(0.5f);
-        for (int seed = 0; seed < 100 && !nextChestHoldsCoins(seed);) ++seed;
-        notifyBackground();
-        ASSERT_GT(savedRecord().TotalCoins, worth);
+        int worth = 0;
+        // The chest is drawn with the win; some draw holds coins.
+        for (int seed = 0; !HasFatalFailure(); ++seed) {
+            ASSERT_LT(seed, 30) << "no chest held coins";
+            launch([](PlayerData& record) { record.Reset(), record.PoziomTrudnosci = 2, record.Stage = 3; });
+            press("start");
+            worth = winAndPlaceRoof(seed);
+            ASSERT_TRUE(reaches(moment, 15));
+            wait(0.5f);
+            notifyBackground();
+            if (savedRecord().TotalCoins > worth) break;
+        }
 
         ASSERT_TRUE(reaches(GameState::VictoryPage, 15));
         wait(5);

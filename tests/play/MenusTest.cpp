@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "castle/Box.h"
+#include "castle/World.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "enemies/EnemyWavePack.h"
@@ -12,6 +14,7 @@
 #include "meta/PodstronaSklepu.h"
 #include "meta/StoreWidgets.h"
 #include "meta/UI_RewardBar.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
@@ -28,6 +31,7 @@
 #include "ui/Podstrony.h"
 #include "ui/Settings.h"
 #include "ui/UI_Level_Cell.h"
+#include "ui/UI_Window.h"
 
 namespace oakhallow {
 namespace {
@@ -48,14 +52,18 @@ protected:
         });
     }
 
-    /// Plays the level as far as its end card, skipping the fight.
-    void finishLevel(bool won, int coins = 0) {
+    /// Plays the level as far as its end card, skipping the fight. Gives the coins that the castle standing at the
+    /// win pays, which are among the level's.
+    int finishLevel(bool won, int coins = 0) {
         press("start");
         wait(0.5f);
         playerData().TotalCoins += coins;
+        const auto castle =
+            std::ranges::count_if(World::instance->BoxeLista, [](Ref<Box> box) { return !box->WnetrzeTlo; });
         if (won) game().GameWin();
         game().SetMyGameState(GameState::WyjdzZGameplaju);
         wait(0.1f);
+        return won ? static_cast<int>(castle) : 0;
     }
 
     void skipCards() {
@@ -242,12 +250,12 @@ TEST_F(Menus, LeavingTheEndCardEarlyStillBooksEveryPointAndTheRecord) {
     for (float moment : {0.0f, 2.6f, 6.0f}) {
         SCOPED_TRACE(moment);
         launchAt(2);
-        finishLevel(true, 90);
+        const int coins = 90 + finishLevel(true, 90);
         wait(moment);
         EXPECT_FALSE(shows("New record")) << "the first result is no record";
         skipCards();
-        EXPECT_EQ(stored("IleJestPunktow"), 90);
-        EXPECT_EQ(stored("Rekord"), 90);
+        EXPECT_EQ(stored("IleJestPunktow"), coins);
+        EXPECT_EQ(stored("Rekord"), coins);
     }
 }
 
@@ -270,12 +278,12 @@ TEST_F(Menus, ATapAnywhereDuringTheCountShowsNextAtOnce) {
 
 TEST_F(Menus, TakingTheBarsChestDuringTheCountLosesNoPoints) {
     launchAt(2);
-    finishLevel(true, 400);
+    const int castle = finishLevel(true, 400);
     ASSERT_TRUE(waitUntil(10, [] { return game().RewardBarZesp && game().RewardBarZesp->CzyGotowy; }));
     game().RewardBarZesp->BtnTakeWcisniety();
     ASSERT_TRUE(waitUntil(2, [] { return static_cast<bool>(game().StronaZeSkrzynia); }));
-    EXPECT_EQ(stored("IleJestPunktow"), 200);
-    EXPECT_EQ(stored("Rekord"), 400);
+    EXPECT_EQ(stored("IleJestPunktow"), 200 + castle);
+    EXPECT_EQ(stored("Rekord"), 400 + castle);
 
     game().CloseCheest();
     wait(0.5f);
@@ -404,6 +412,23 @@ TEST_F(Menus, PausingDrawsLessOftenOnlyWhileTheCardStays) {
         wait(1.5f);
         EXPECT_EQ(Time::targetFrameRate(), 60);
     }
+}
+
+TEST_F(Menus, AWindowFadesAsItClosesAndTakesNoTouchMeanwhile) {
+    startLevel(2);
+    press("pause");
+    wait(0.5f);
+    const Ref<UI_Window> card = sceneRoot().getInChildren<UI_Window>();
+    ASSERT_TRUE(card);
+    const Ref<FadeGroup> whole = card->TargetToSkale->get<FadeGroup>();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->alpha, 1);
+    press("resume");
+    EXPECT_FALSE(canPress("quit"));
+    wait(0.05f);
+    EXPECT_LT(whole->alpha, 1);
+    wait(0.5f);
+    EXPECT_FALSE(card);
 }
 
 TEST_F(Menus, SettingsAndLanguageAreKeptAcrossARestart) {

@@ -25,6 +25,7 @@ TEST_F(SharedHelper, ATimedRewardStartsAtFirstSightAndAgainWhenTaken) {
     launch();
     EXPECT_TRUE(helper().SprawdzCzyFreeChestJestDostepna("eager", 60, true));
     EXPECT_FALSE(helper().SprawdzCzyFreeChestJestDostepna("patient", 60, false));
+    runFrames(1);  // The file is written as the frame ends.
     EXPECT_TRUE(savedRecord().DateTimeDict.contains("patient"));
 
     run("skip 3590");

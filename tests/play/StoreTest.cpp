@@ -136,6 +136,7 @@ TEST_F(Store, StoredValuesOutsideEveryTableDoNotStopPlay) {
         wait(0.5f);
     }
     EXPECT_TRUE(waitUntil(20, [this] { return !run("state").at("block").is_null(); }));
+    EXPECT_EQ(timesLogged("The stored upgrade level"), 3) << "once for each item";
 }
 
 TEST_F(Store, AShortfallChangesNothingAndTheExactPriceBuys) {

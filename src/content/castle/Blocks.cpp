@@ -143,6 +143,12 @@ void makeBackWall(Box& box, int variant) {
 void giveMaterials(Node& root, const BlockPlan& plan) {
     if (plan.item) {
         root.add<Klocek_ZeSklepu>().MojStoreItem = storeItem(*plan.item);
+    } else if (plan.material != RodzajMaterialu::None && plan.cells.size() == 1) {
+        // A lone box, such as a ruin of the start scenery, takes its material itself, and any of its looks.
+        Box_Material& box = *root.getInChildren<Box_Material>();
+        box.WlaczSamRodzajMatrailuwMaStart = box.CzyMaBucRandomObroxony = true;
+        box.JakiRodzajMaterialuUstawicNaStart = plan.material;
+        box.PoziomWzmocnieniaBoxa = static_cast<int>(plan.material);
     } else if (plan.material != RodzajMaterialu::None) {
         auto& fixed = root.add<Set_ZJakiegoMatKlocek>();
         fixed.BoxMaterials = root.getAllInChildren<Box_Material>();

@@ -59,6 +59,11 @@ Klocek& addBase(Node& root, ItemsName item, const std::vector<CellOffset>& cells
         root, {.cells = cells, .item = item, .rotates = false, .movesWhole = cells == sideBySide, .roof = roofed});
 }
 
+/// A tall tower whose foot gives way falls as one piece, and breaks where it lands.
+void toppleAsOne(const Klocek& block) {
+    for (const Ref<Box>& box : block.Boxes) box->RozsypJakoGrupaRig = true;
+}
+
 Node& addMount(Box& box, const std::string& name, Vec2 at) {
     Node& mount = box.node().addChild(name, at);
     mount.setLayer(Layer::Resident);
@@ -322,6 +327,7 @@ Ref<Node> droppedStone() {
 void buildStoneTower(Node& root) {
     constexpr float period = 3;
     Klocek& block = addBase(root, WiezaKamienie, stacked, true);
+    toppleAsOne(block);
     Box& box = *block.Boxes.back();
     Node& tower = addMount(box, "Hoarding", topOf(stacked));
     addPicture(tower, "Picture", "defences/stone-tower#hoarding", {0, -0.06f}, behindCrew);
@@ -372,6 +378,7 @@ void addSentry(Klocek& block, Box& box, ItemsName item, float floor, float pause
 
 void buildArcherTower(Node& root) {
     Klocek& block = addBase(root, Wieza1, stacked, true);
+    toppleAsOne(block);
     Box& box = *block.Boxes.back();
     Node& top = addMount(box, "Battlement", topOf(stacked) - Vec2{0, 0.06f});
     addPicture(top, "Banner", "defences/archer-tower#banner", {0.04f, 0.12f}, behindCrew);

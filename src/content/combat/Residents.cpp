@@ -131,6 +131,9 @@ Ref<Node> builder() {
         root.add<DodajDoGeneratoraRzeczy>().RzeczyDoDodania = {
             {.ST = storeItem(AllWalls), .TimeToSpawnSet = seconds, .MaxLiczba = mostBlocks}};
         addGenerator(root, {.product = wallPickUp(true), .seconds = 35, .limit = 2, .oneAtATime = true});
+        // Once in a level he throws a wall to be placed at once, ahead of the block in hand.
+        addGenerator(root,
+                     {.product = wallPickUp(false), .seconds = 80, .limit = 1, .oneAtATime = true, .barHeight = 1});
     });
 }
 

@@ -268,6 +268,7 @@ Node& window(Node& root, const Window& window) {
 
     Node& frame = panel(root, {.at = {0, -20}, .size = window.size}, Panel::Framed);
     popUp.TargetToSkale = frame;
+    frame.add<FadeGroup>();
     if (!window.title.empty()) {
         const float width = std::min(window.size.x - (window.closeButton ? 200 : 100), 760.0f);
         ribbon(frame, {.anchor = anchor::Top, .at = {0, 48}, .size = {width, 140}}, {.term = window.title});

@@ -2,7 +2,6 @@
 
 #include "behaviour/Drabina.h"
 #include "behaviour/Drabina_New.h"
-#include "combat/LongDeath.h"
 #include "combat/Rycerz.h"
 #include "content/combat/Weapons.h"
 #include "content/effects/Effects.h"
@@ -61,7 +60,6 @@ Ref<Node> pinnedLadder() {
 
 void addCarriedLadder(Walker& walker) {
     constexpr float length = 1.9f, tilt = 24;
-    constexpr int lifetime = 60;  // Seconds.
 
     Node& root = walker.container.addChild("Ladder", {-0.25f, 0.06f - hipHeight});
     root.setLayer(Layer::Ladder);
@@ -90,7 +88,6 @@ void addCarriedLadder(Walker& walker) {
         addHittable(root, nullptr, {.team = Team::Attackers, .life = 10, .barHeight = 0, .machine = true}).unit;
     unit.EfektNaDeathT = addEffect(*ladder.EndPoz, Fx::LadderBreak);
     unit.OnZabity.bind(ladder, &Drabina_New::OnZabita);
-    root.add<SmiercOdStarosci>().PoIluSekundach = lifetime;
 }
 
 void addClimbing(Walker& walker) {

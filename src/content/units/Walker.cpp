@@ -17,8 +17,6 @@
 namespace oakhallow {
 namespace {
 
-constexpr int attackerLifetime = 70;  // Seconds.
-
 bool attacks(Role role) { return role == Role::Attacker || role == Role::Flyer || role == Role::Vehicle; }
 
 bool isMachine(Figure figure) {
@@ -80,7 +78,7 @@ void giveFittingDeath(Rycerz& unit, Figure figure) {
 void joinLiveLists(Node& root, Role role) {
     if (attacks(role)) {
         root.add<OnEnableAddToEnemyList>();
-        root.add<SmiercOdStarosci>().PoIluSekundach = attackerLifetime;
+        root.add<SmiercOdStarosci>();
     } else {
         root.add<OnEnableAddToPlayerTargets>();
     }

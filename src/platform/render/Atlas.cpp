@@ -19,39 +19,72 @@ constexpr float mostShrink = 1.6f;      ///< A raster shrunk further looks jagge
 constexpr float growthHeadroom = 1.3f;  ///< Spares a sprite that is growing a new raster in every frame.
 constexpr float smallestSide = 12;
 constexpr int idleFramesBeforeDrop = 30;  ///< Spares a page that a screen going back and forth needs again.
-constexpr int idleFramesBeforeReuse = 3;  ///< Spares what is shown now and then, such as a blinking hint.
+constexpr int idleFramesBeforeReuse = 2;  ///< Spares what is shown now and then, such as a blinking hint.
 constexpr int framesBetweenTidyings = 10;
 
-/// The premultiplied picture inside a frame that repeats its edge, so that filtering never reaches a neighbour and
-/// sprites laid side by side show no seam. What does not fit `limit` is cut off.
-Bitmap framed(const Bitmap& source, glm::ivec2 limit) {
-    const int width = std::min(source.width, limit.x);
-    const int height = std::min(source.height, limit.y);
-    Bitmap result = Bitmap::blank(width + 2, height + 2);
-    for (int y = 0; y < result.height; ++y) {
-        const std::uint8_t* from = source.pixel(0, std::clamp(y - 1, 0, height - 1));
-        std::uint8_t* row = result.pixel(0, y);
-        std::memcpy(row + 4, from, static_cast<std::size_t>(width) * 4);
-        for (std::uint8_t* texel = row + 4; texel <= row + width * 4; texel += 4) {
+/// Copies rows into the inside of a frame from row `top`, premultiplying them. What does not fit is cut off.
+void copyPremultiplied(const Bitmap& rows, Bitmap& frame, int top) {
+    const int width = frame.width - 2;
+    const int count = std::min(rows.height, frame.height - 2 - top);
+    for (int y = 0; y < count; ++y) {
+        std::uint8_t* row = frame.pixel(1, top + y + 1);
+        std::memcpy(row, rows.pixel(0, y), static_cast<std::size_t>(width) * 4);
+        for (std::uint8_t* texel = row; texel < row + width * 4; texel += 4) {
             if (texel[3] == 255) continue;
             for (int channel = 0; channel < 3; ++channel) {
                 texel[channel] = static_cast<std::uint8_t>((texel[channel] * texel[3] + 127) / 255);
             }
         }
-        std::memcpy(row, row + 4, 4);
-        std::memcpy(row + (width + 1) * 4, row + width * 4, 4);
     }
-    return result;
 }
 
+/// Makes the frame repeat the edge of its inside, so that filtering never reaches a neighbour and sprites laid side by
+/// side show no seam.
+void repeatEdges(Bitmap& frame) {
+    const int width = frame.width - 2;
+    for (int y = 1; y <= frame.height - 2; ++y) {
+        std::memcpy(frame.pixel(0, y), frame.pixel(1, y), 4);
+        std::memcpy(frame.pixel(width + 1, y), frame.pixel(width, y), 4);
+    }
+    const auto rowBytes = static_cast<std::size_t>(frame.width) * 4;
+    std::memcpy(frame.pixel(0, 0), frame.pixel(0, 1), rowBytes);
+    std::memcpy(frame.pixel(0, frame.height - 1), frame.pixel(0, frame.height - 2), rowBytes);
+}
+
+constexpr int bandPixels = 1 << 17;
+
+/// Where a picture at this density is painted in bands, the rows of each band.
+std::optional<int> bandRows(Picture& picture, glm::ivec2 texels) {
+    if (!picture.scalable() || texels.x * texels.y <= bandPixels) return std::nullopt;
+    return std::max(1, bandPixels / texels.x);
+}
+
+glm::ivec2 texelsOf(Picture& picture, float density) {
+    return glm::ivec2(glm::max(glm::round(picture.shape().size * density), Vec2{1, 1}));
+}
+
+/// The premultiplied picture inside its frame. A large one is painted a band at a time, so that it is not in memory
+/// several times over. What does not fit `limit` is cut off.
 Bitmap paintFramed(Picture& picture, float density, glm::ivec2 pageSize) {
-    const Vec2 texels = glm::max(glm::round(picture.shape().size * density), Vec2{1, 1});
-    return framed(picture.paint(static_cast<int>(texels.x), static_cast<int>(texels.y)), pageSize - 2);
+    const glm::ivec2 texels = texelsOf(picture, density);
+    const std::optional<int> rows = bandRows(picture, texels);
+    Bitmap whole = rows ? Bitmap{} : picture.paint(texels.x, texels.y);
+    const glm::ivec2 inside = glm::min(rows ? texels : glm::ivec2(whole.width, whole.height), pageSize - 2);
+    Bitmap frame = Bitmap::blank(inside.x + 2, inside.y + 2);
+    if (rows) {
+        for (int top = 0; top < inside.y; top += *rows) {
+            copyPremultiplied(picture.paintRows(texels.x, texels.y, top, std::min(*rows, inside.y - top)), frame, top);
+        }
+    } else {
+        copyPremultiplied(whole, frame, 0);
+    }
+    repeatEdges(frame);
+    return frame;
 }
 
 }  // namespace
 
-/// Threads that paint rasters, oldest request first.
+/// Threads that paint rasters, oldest request first. The bands of a large raster are painted side by side.
 class Atlas::Painters {
 public:
     struct Work {
@@ -77,12 +110,27 @@ public:
     Painters(const Painters&) = delete;
     Painters& operator=(const Painters&) = delete;
 
+    /// Call it on the thread that owns the picture: it may be measured first.
     void add(Work work) {
+        auto painting = std::make_shared<Painting>();
+        const glm::ivec2 texels = texelsOf(*work.picture, work.density);
+        const std::optional<int> rows = bandRows(*work.picture, texels);
+        painting->work = std::move(work);
+        painting->texels = texels;
         {
             const std::scoped_lock lock(mutex_);
-            waiting_.push_back(std::move(work));
+            if (rows) {
+                const glm::ivec2 inside = glm::min(texels, pageSize_ - 2);
+                painting->frame = Bitmap::blank(inside.x + 2, inside.y + 2);
+                for (int top = 0; top < inside.y; top += *rows) {
+                    waiting_.push_back({painting, top, std::min(*rows, inside.y - top), true});
+                    ++painting->bandsLeft;
+                }
+            } else {
+                waiting_.push_back({painting, 0, texels.y, false});
+            }
         }
-        wanted_.notify_one();
+        wanted_.notify_all();
     }
 
     std::vector<Work> takeFinished() {
@@ -96,33 +144,54 @@ public:
     }
 
 private:
-    /// Big rasters are painted one at a time: each is in memory three times over while it is made.
-    static long pixelsOf(const Work& work) {
-        const Vec2 size = work.picture->shape().size * work.density;
-        return static_cast<long>(size.x * size.y);
-    }
+    struct Painting {
+        Work work;
+        glm::ivec2 texels{};
+        Bitmap frame;  ///< Of one in bands, which each fill their rows.
+        int bandsLeft = 0;
+    };
+
+    struct Task {
+        std::shared_ptr<Painting> painting;
+        int top = 0;
+        int rows = 0;
+        bool band = false;
+        long pixels() const { return static_cast<long>(painting->texels.x) * rows; }
+    };
 
     void run() {
-        constexpr long mostPixelsAtOnce = 1 << 19;
+        constexpr long mostPixelsAtOnce = 1 << 18;  // What is in memory twice over while it is painted.
         std::unique_lock lock(mutex_);
         while (true) {
             wanted_.wait(lock, [this] {
                 return stopping_ || (!waiting_.empty() &&
-                                     (busy_ == 0 || pixelsInHand_ + pixelsOf(waiting_.front()) <= mostPixelsAtOnce));
+                                     (busy_ == 0 || pixelsInHand_ + waiting_.front().pixels() <= mostPixelsAtOnce));
             });
             if (stopping_) return;
-            Work work = std::move(waiting_.front());
+            const Task task = std::move(waiting_.front());
             waiting_.pop_front();
-            const long pixels = pixelsOf(work);
             ++busy_;
-            pixelsInHand_ += pixels;
+            pixelsInHand_ += task.pixels();
             lock.unlock();
-            work.pixels = paintFramed(*work.picture, work.density, pageSize_);
+            Painting& painting = *task.painting;
+            Picture& picture = *painting.work.picture;
+            if (!task.band) {
+                painting.work.pixels = paintFramed(picture, painting.work.density, pageSize_);
+            } else {  // Each band has rows of its own.
+                copyPremultiplied(picture.paintRows(painting.texels.x, painting.texels.y, task.top, task.rows),
+                                  painting.frame, task.top);
+            }
             lock.lock();
             --busy_;
-            pixelsInHand_ -= pixels;
+            pixelsInHand_ -= task.pixels();
             wanted_.notify_all();
-            finished_.push_back(std::move(work));
+            if (!task.band || --painting.bandsLeft == 0) {
+                if (task.band) {
+                    repeatEdges(painting.frame);
+                    painting.work.pixels = std::move(painting.frame);
+                }
+                finished_.push_back(std::move(painting.work));
+            }
             if (waiting_.empty() && busy_ == 0) finishedAll_.notify_all();
         }
     }
@@ -131,7 +200,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wanted_;
     std::condition_variable finishedAll_;
-    std::deque<Work> waiting_;
+    std::deque<Task> waiting_;
     std::vector<Work> finished_;
     int busy_ = 0;
     long pixelsInHand_ = 0;
@@ -172,7 +241,7 @@ std::optional<AtlasRegion> Atlas::region(Picture& picture, float density) {
         } else if (pages_[static_cast<std::size_t>(known.page)].leaving) {
             leaving = known;
         } else {
-            return use(known);
+            return use(outgrow(picture, known));
         }
     }
     if (leaving) {  // It is painted again elsewhere, and looks the same meanwhile.
@@ -191,6 +260,17 @@ std::optional<AtlasRegion> Atlas::region(Picture& picture, float density) {
     shortfall_.stoodIn = true;
     return use(*std::ranges::min_element(
         picture.regions_, {}, [&](const AtlasRegion& known) { return std::abs(std::log(known.density / density)); }));
+}
+
+/// Gives up the picture's smaller rasters that this frame has not drawn: those that stood in while it grew.
+AtlasRegion Atlas::outgrow(Picture& picture, AtlasRegion region) {
+    std::erase_if(picture.regions_, [&](const AtlasRegion& other) {
+        Raster& raster = rasters_[static_cast<std::size_t>(other.raster)];
+        const bool outgrown = other.density < region.density && raster.lastUsed != frame_;
+        if (outgrown) release(raster);
+        return outgrown;
+    });
+    return use(region);
 }
 
 bool Atlas::isCurrent(const AtlasRegion& region) const {
@@ -221,7 +301,7 @@ void Atlas::collect() {
             picture.atlasGeneration_ = generation_;
             picture.regions_.clear();
         }
-        place(picture, work.density, std::move(work.pixels));
+        place(picture, work.density, std::move(work.pixels), true);
     }
 }
 
@@ -231,8 +311,8 @@ void Atlas::waitForPaintings(std::chrono::milliseconds most) {
     collect();
 }
 
-AtlasRegion Atlas::place(Picture& picture, float density, Bitmap pixels) {
-    const Space space = takeSpace(pixels.width, pixels.height);
+AtlasRegion Atlas::place(Picture& picture, float density, Bitmap pixels, bool betweenFrames) {
+    const Space space = takeSpace(pixels.width, pixels.height, betweenFrames);
     auto raster = std::ranges::find(rasters_, false, &Raster::live);
     if (raster == rasters_.end()) raster = rasters_.insert(raster, Raster{});
     *raster = {.space = space, .live = true, .epoch = raster->epoch + 1, .lastUsed = frame_};
@@ -248,7 +328,7 @@ AtlasRegion Atlas::place(Picture& picture, float density, Bitmap pixels) {
 }
 
 /// Cuts a corner from the smallest space that will do, on the earliest page, and returns the corner.
-Atlas::Space Atlas::takeSpace(int width, int height) {
+Atlas::Space Atlas::takeSpace(int width, int height, bool mayEmptyAPage) {
     const auto fits = [&](const Space& space) {
         return space.width >= width && space.height >= height && !pages_[static_cast<std::size_t>(space.page)].leaving;
     };
@@ -257,7 +337,10 @@ Atlas::Space Atlas::takeSpace(int width, int height) {
         for (Page& page : pages_) page.leaving = false;  // Better to stay than to need another page.
     }
     if (std::ranges::none_of(free_, fits)) {
-        free_.push_back({.page = openPage(), .width = pageSize_.x, .height = pageSize_.y});
+        if (const std::optional<Space> gap = findGap(width, height)) return *gap;
+        if (!mayEmptyAPage || !emptySparsePage(static_cast<long>(width) * height)) {
+            free_.push_back({.page = openPage(), .width = pageSize_.x, .height = pageSize_.y});
+        }
     }
     const auto best = std::ranges::min_element(free_, {}, [&](const Space& space) {
         return std::tuple(!fits(space), space.page, space.width * space.height);
@@ -278,6 +361,75 @@ Atlas::Space Atlas::takeSpace(int width, int height) {
     }
     pages_[static_cast<std::size_t>(space.page)].lastUsed = frame_;
     return {space.page, space.x, space.y, width, height};
+}
+
+namespace {
+
+bool overlap(const auto& a, const auto& b) {
+    return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+}  // namespace
+
+/// Free space falls into pieces that are each too small for a large raster, though together they may hold it. This
+/// looks for a place that is clear of every raster, at a corner of a piece.
+std::optional<Atlas::Space> Atlas::findGap(int width, int height) {
+    for (const Space& corner : free_) {
+        const Space wanted{corner.page, corner.x, corner.y, width, height};
+        const bool clear = !pages_[static_cast<std::size_t>(wanted.page)].leaving && wanted.x + width <= pageSize_.x &&
+                           wanted.y + height <= pageSize_.y &&
+                           std::ranges::none_of(rasters_, [&](const Raster& raster) {
+                               return raster.live && overlap(raster.space, wanted);
+                           });
+        if (!clear) continue;
+        // What remains of each piece that it covers: the rows above and below it, and beside it.
+        std::vector<Space> remaining;
+        for (const Space& piece : free_) {
+            if (!overlap(piece, wanted)) {
+                remaining.push_back(piece);
+                continue;
+            }
+            const int top = std::max(piece.y, wanted.y);
+            const int bottom = std::min(piece.y + piece.height, wanted.y + wanted.height);
+            for (const Space& part :
+                 {Space{piece.page, piece.x, piece.y, piece.width, wanted.y - piece.y},
+                  Space{piece.page, piece.x, wanted.y + height, piece.width,
+                        piece.y + piece.height - wanted.y - height},
+                  Space{piece.page, piece.x, top, wanted.x - piece.x, bottom - top},
+                  Space{piece.page, wanted.x + width, top, piece.x + piece.width - wanted.x - width, bottom - top}}) {
+                if (part.width > 0 && part.height > 0) remaining.push_back(part);
+            }
+        }
+        free_ = std::move(remaining);
+        pages_[static_cast<std::size_t>(wanted.page)].lastUsed = frame_;
+        return wanted;
+    }
+    return std::nullopt;
+}
+
+/// A page where a few rasters in use stand scattered is better emptied than joined by another. Those that are still
+/// wanted are painted again, and the frames wait for them as they would for a new screen.
+bool Atlas::emptySparsePage(long area) {
+    constexpr double mostFilled = 0.6;
+    std::vector<long> used(pages_.size());
+    for (const Raster& raster : rasters_) {
+        if (raster.live)
+            used[static_cast<std::size_t>(raster.space.page)] +=
+                static_cast<long>(raster.space.width) * raster.space.height;
+    }
+    std::optional<std::size_t> sparsest;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (pages_[page].held && !pages_[page].leaving && (!sparsest || used[page] < used[*sparsest])) sparsest = page;
+    }
+    if (!sparsest || static_cast<double>(used[*sparsest] + area) > mostFilled * pageSize_.x * pageSize_.y) return false;
+    const int page = static_cast<int>(*sparsest);
+    for (Raster& raster : rasters_) {
+        if (raster.live && raster.space.page == page) release(raster);
+    }
+    std::erase_if(free_, [&](const Space& space) { return space.page == page; });
+    free_.push_back({.page = page, .width = pageSize_.x, .height = pageSize_.y});
+    return true;
 }
 
 /// The first number that no page holds.
@@ -377,7 +529,7 @@ void Atlas::chooseLeavingPage() {
         if (pages_[page].held && page != least) roomElsewhere += room[page];
     }
     constexpr long slack = 2;  // Free space comes in pieces.
-    if (drawn[least] * slack <= roomElsewhere) pages_[least].leaving = true;
+    if (static_cast<double>(drawn[least]) * slack <= static_cast<double>(roomElsewhere)) pages_[least].leaving = true;
 }
 
 Atlas::Shortfall Atlas::takeShortfall() { return std::exchange(shortfall_, {}); }

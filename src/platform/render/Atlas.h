@@ -90,9 +90,13 @@ private:
 
     bool isCurrent(const AtlasRegion& region) const;
     AtlasRegion use(const AtlasRegion& region);
+    AtlasRegion outgrow(Picture& picture, AtlasRegion region);
     void paint(Picture& picture, float density);
-    AtlasRegion place(Picture& picture, float density, Bitmap pixels);
-    Space takeSpace(int width, int height);
+    /// Between frames, the rasters of a sparse page may be given up to make room.
+    AtlasRegion place(Picture& picture, float density, Bitmap pixels, bool betweenFrames = false);
+    Space takeSpace(int width, int height, bool mayEmptyAPage);
+    bool emptySparsePage(long area);
+    std::optional<Space> findGap(int width, int height);
     int openPage();
     void dropPage(int page);
     void release(Raster& raster);

@@ -31,9 +31,19 @@ public:
 
     virtual const Shape& shape() = 0;
 
-    /// Whether `paint` heeds the size that it is asked for.
+    /// Whether `paint` heeds the size that it is asked for. Painting may happen on another thread, once `shape` has
+    /// been asked for.
     virtual bool scalable() const = 0;
     virtual Bitmap paint(int width, int height) = 0;
+    /// The rows from `first` of the picture painted at that size, which spares memory when it is large.
+    virtual Bitmap paintRows(int width, int height, int first, int rows) {
+        Bitmap whole = paint(width, height);
+        whole.rgba.erase(whole.rgba.begin() + static_cast<std::ptrdiff_t>(first + rows) * whole.width * 4,
+                         whole.rgba.end());
+        whole.rgba.erase(whole.rgba.begin(), whole.rgba.begin() + static_cast<std::ptrdiff_t>(first) * whole.width * 4);
+        whole.height = rows;
+        return whole;
+    }
 
     std::string name;
 

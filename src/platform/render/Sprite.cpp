@@ -35,7 +35,10 @@ public:
 
     const Shape& shape() override { return shape_; }
     bool scalable() const override { return true; }
-    Bitmap paint(int width, int height) override { return file_.paint(file_.body, {0, 0}, file_.size, width, height); }
+    Bitmap paint(int width, int height) override { return paintRows(width, height, 0, height); }
+    Bitmap paintRows(int width, int height, int first, int rows) override {
+        return file_.paint(file_.body, {0, 0}, file_.size, width, height, first, rows);
+    }
 
 private:
     const SvgFile& file_;
@@ -51,9 +54,9 @@ public:
         return shape_;
     }
     bool scalable() const override { return true; }
-    Bitmap paint(int width, int height) override {
-        const Vec2 area = shape().size;
-        return file_.paint(part_.markup, corner_, area, width, height);
+    Bitmap paint(int width, int height) override { return paintRows(width, height, 0, height); }
+    Bitmap paintRows(int width, int height, int first, int rows) override {
+        return file_.paint(part_.markup, corner_, shape().size, width, height, first, rows);
     }
 
 private:
@@ -70,7 +73,8 @@ private:
 };
 
 const SvgFile* artFile(std::string_view name) {
-    static std::map<std::string, std::optional<SvgFile>, std::less<>> files;
+    // Never destroyed: threads that paint or measure art may still read it while the program ends.
+    static auto& files = *new std::map<std::string, std::optional<SvgFile>, std::less<>>;
     auto found = files.find(name);
     if (found == files.end()) {
         const std::string path = "art/" + std::string(name) + ".svg";

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <thread>
 
 namespace oakhallow {
 
@@ -104,40 +105,46 @@ void SvgFile::findParts() {
     }
 }
 
+Rect SvgFile::measure(const Part& part) const {
+    // A rough painting shows what the part covers.
+    constexpr float coarseness = 2;
+    constexpr float margin = 2;  // Keeps the soft edge inside the picture.
+    const Vec2 cells = glm::ceil(size / coarseness);
+    const Bitmap sketch =
+        paint(part.markup, {0, 0}, cells * coarseness, static_cast<int>(cells.x), static_cast<int>(cells.y));
+    Vec2 low = cells;
+    Vec2 high{0, 0};
+    for (int y = 0; y < sketch.height; ++y) {
+        const std::uint8_t* row = sketch.pixel(0, y);
+        for (int x = 0; x < sketch.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            low = glm::min(low, Vec2(x, y));
+            high = glm::max(high, Vec2(x + 1, y + 1));
+        }
+    }
+    low = glm::min(low, high);
+    return Rect{low * coarseness - margin, high * coarseness + margin};
+}
+
 void SvgFile::measureParts() {
     for (Part& part : parts) {
-        part.extent = std::async(std::launch::async, [this, &part] {
-                          // A rough painting shows what the part covers.
-                          constexpr float coarseness = 2;
-                          constexpr float margin = 2;  // Keeps the soft edge inside the picture.
-                          const Vec2 cells = glm::ceil(size / coarseness);
-                          const Bitmap sketch = paint(part.markup, {0, 0}, cells * coarseness,
-                                                      static_cast<int>(cells.x), static_cast<int>(cells.y));
-                          Vec2 low = cells;
-                          Vec2 high{0, 0};
-                          for (int y = 0; y < sketch.height; ++y) {
-                              const std::uint8_t* row = sketch.pixel(0, y);
-                              for (int x = 0; x < sketch.width; ++x) {
-                                  if (row[x * 4 + 3] == 0) continue;
-                                  low = glm::min(low, Vec2(x, y));
-                                  high = glm::max(high, Vec2(x + 1, y + 1));
-                              }
-                          }
-                          low = glm::min(low, high);
-                          return Rect{low * coarseness - margin, high * coarseness + margin};
-                      }).share();
+        std::promise<Rect> extent;
+        part.extent = extent.get_future().share();
+        std::thread([this, &part, extent = std::move(extent)]() mutable { extent.set_value(measure(part)); }).detach();
     }
 }
 
-Bitmap SvgFile::paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height) const {
+Bitmap SvgFile::paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height, int firstRow,
+                      int rows) const {
+    if (rows < 0) rows = height;
     const Vec2 zoom = Vec2(width, height) / area;
     const Vec2 scale = zoom * viewScale_;
-    const Vec2 shift = -corner * zoom - viewOrigin_ * scale;
+    const Vec2 shift = -corner * zoom - viewOrigin_ * scale - Vec2(0, firstRow);
     const std::string document = fmt::format(
         R"svg(<svg width="{}" height="{}"><g transform="matrix({:f} 0 0 {:f} {:f} {:f})"><g{}>{}</g></g></svg>)svg",
-        width, height, scale.x, scale.y, shift.x, shift.y, rootAttributes_, markup);
+        width, rows, scale.x, scale.y, shift.x, shift.y, rootAttributes_, markup);
     std::optional<Bitmap> painted = Bitmap::fromSvg(document);
-    return painted ? std::move(*painted) : Bitmap::blank(width, height);
+    return painted ? std::move(*painted) : Bitmap::blank(width, rows);
 }
 
 }  // namespace oakhallow

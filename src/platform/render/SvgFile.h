@@ -31,13 +31,16 @@ struct SvgFile {
     /// Nothing when the text has no `<svg>` root with a size.
     static std::optional<SvgFile> parse(std::string_view text);
 
-    /// Paints the area of the given size and top left corner into exactly `width` by `height` pixels.
-    Bitmap paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height) const;
+    /// Paints the area of the given size and top left corner into exactly `width` by `height` pixels, or only the
+    /// rows of that picture from `firstRow`.
+    Bitmap paint(std::string_view markup, Vec2 corner, Vec2 area, int width, int height, int firstRow = 0,
+                 int rows = -1) const;
 
-    /// Starts working out each part's `extent`. The file must stay where it is until they are known.
+    /// Starts working out each part's `extent`. The file must stay where it is for as long as the program runs.
     void measureParts();
 
 private:
+    Rect measure(const Part& part) const;
     void findParts();
 
     Vec2 viewOrigin_{};

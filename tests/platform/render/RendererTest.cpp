@@ -183,6 +183,25 @@ TEST(AtlasPacking, AGrowingSpriteIsPaintedAFewTimesAndNeverOverlaps) {
     EXPECT_EQ(atlas.takeUploads().size(), 1u) << "what was forgotten is painted again";
 }
 
+TEST(AtlasPacking, APictureFromBandsIsThePictureWhole) {
+    for (const std::string& name : {partsFile(), partsFile() + "#left", std::string("characters/guide")}) {
+        Picture& picture = sprite(name).picture();
+        const glm::ivec2 size(glm::round(picture.shape().size * 3.3f));
+        const Bitmap whole = picture.paint(size.x, size.y);
+        int differing = 0;
+        for (int top = 0; top < size.y; top += 77) {
+            const int rows = std::min(77, size.y - top);
+            const Bitmap band = picture.paintRows(size.x, size.y, top, rows);
+            ASSERT_EQ(band.height, rows);
+            for (std::size_t i = 0; i < band.rgba.size(); ++i) {
+                differing += std::abs(band.rgba[i] - whole.rgba[static_cast<std::size_t>(top) * size.x * 4 + i]) > 2;
+            }
+        }
+        // The rasteriser's soft edges may come out a shade apart, here and there; a seam or a shift would not.
+        EXPECT_LT(differing, size.x * size.y * 4 / 1000) << name;
+    }
+}
+
 TEST(AtlasPacking, ARasterThatGoesUnusedGivesWayAndSoDoesAPage) {
     Atlas atlas({128, 128});
     Picture& wide = sprite(partsFile()).picture();
@@ -206,7 +225,7 @@ TEST(AtlasPacking, ARasterThatGoesUnusedGivesWayAndSoDoesAPage) {
 }
 
 TEST(AtlasPacking, PaintersWorkOffTheFrameWhileAnotherRasterStandsIn) {
-    Atlas atlas({256, 256}, 2);
+    Atlas atlas({2048, 2048}, 2);
     Picture& picture = sprite(partsFile()).picture();
     EXPECT_FALSE(atlas.region(picture, 0.5f));
     EXPECT_TRUE(atlas.takeShortfall().lacked);
@@ -220,6 +239,20 @@ TEST(AtlasPacking, PaintersWorkOffTheFrameWhileAnotherRasterStandsIn) {
     EXPECT_GT(atlas.region(picture, 1)->density, 0.9f);
     EXPECT_FALSE(atlas.takeShortfall().stoodIn);
     EXPECT_EQ(atlas.takeUploads().size(), 2u);
+
+    // A large one is painted in bands, side by side, into the same pixels as on a single thread.
+    Picture& large = sprite("characters/guide").picture();
+    Atlas alone({2048, 2048});
+    alone.region(large, 3);
+    atlas.waitForPaintings();
+    EXPECT_FALSE(atlas.region(large, 3));
+    atlas.waitForPaintings();
+    EXPECT_EQ(atlas.region(large, 3)->density, 3);
+    const std::vector<Atlas::Upload> painted = atlas.takeUploads();
+    const std::vector<Atlas::Upload> expected = alone.takeUploads();
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_GT(painted[0].pixels.height, 1000);
+    EXPECT_EQ(painted[0].pixels.rgba, expected[0].pixels.rgba);
 }
 
 }  // namespace
