@@ -27,13 +27,21 @@ bool mapStands() {
     return game && !game->LewelZdobyty && canPress("start");
 }
 
+/// The end cards count the level's coins before they offer to double them, and a touch would skip the offer. A chest
+/// that opens over the card still waits for one.
+bool whileTheCardCounts() {
+    const Ref<GameMenager> game = GameMenager::instance;
+    if (!game || game->StronaZeSkrzynia || game->ZespOkno) return false;
+    return game->MyGameState() == GameState::VictoryPage || game->MyGameState() == GameState::GameOverPage;
+}
+
 void moveOn(Session& session) {
     if (canPress("resume") && session.press("quit")) return;
-    for (const char* button :
-         {"keep-local", "cancel", "next-world", "claim", "double", "take", "next", "close", "pause", "back", "map"}) {
+    for (const char* button : {"keep-local", "cancel", "next-world", "claim", "double", "take", "tax", "next", "close",
+                               "pause", "back", "map"}) {
         if (session.press(button)) return;
     }
-    session.tap(screenSize() / 2.0f);  // Chests and guides wait for a touch.
+    if (!whileTheCardCounts()) session.tap(screenSize() / 2.0f);  // Chests and guides wait for a touch.
 }
 
 const char* pageOf(const StoreItem& item) {
