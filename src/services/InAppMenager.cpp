@@ -101,8 +101,8 @@ void InAppMenager::ProcessPurchase(const Transaction& transaction) {
     if (listing == produktIds.end())
         return logWarning("A purchase of the unknown product {} stays open", transaction.productId);
 
-    // The receipt is saved together with the goods and kept, so a transaction that is reported again grants nothing
-    // more. The store hears of it only once both are in the file: one write, however the purchase ends.
+    // The receipt is saved together with the goods, so a transaction that is reported again grants nothing more.
+    // Once the store has closed it, the next save, whenever it comes, may forget the receipt: one write a purchase.
     DataCr& data = *DataCr::instance;
     const std::string receipt = "Transakcja_" + transaction.id;
     const bool isNew = !data.LoadBool(receipt);
@@ -111,7 +111,7 @@ void InAppMenager::ProcessPurchase(const Transaction& transaction) {
         data.SaveBool(receipt, true);
         logInfo("Kupiono produkt: {0}", listing->name);
     }
-    if (data.SaveZmienne()) store().confirm(transaction);
+    if (data.SaveZmienne() && store().confirm(transaction)) playerData().BoolDict.erase(receipt);
     if (isNew && listing->product == awaitedProduct_ && onPurchaseComplete)
         std::exchange(onPurchaseComplete, nullptr)();
 }
