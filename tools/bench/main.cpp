@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <numeric>
@@ -80,10 +81,16 @@ void closeDevices() {
     Renderer::close();
 }
 
+/// OAKHALLOW_BENCH_LOGIC_FRAMES shortens the timed part of the battle, for counting instructions under a profiler.
+std::size_t timedLogicFrames() {
+    const char* frames = std::getenv("OAKHALLOW_BENCH_LOGIC_FRAMES");
+    return frames != nullptr ? std::max(1, std::atoi(frames)) : logicFrames;
+}
+
 double measureBattle(const std::string& folder, int units) {
     Session session(newGameIn(fmt::format("{}/{}", folder, units)));
     Siege siege(session, units);
-    const FrameTimes times = timeFrames(logicFrames, processorClock, [&] { siege.step(); });
+    const FrameTimes times = timeFrames(timedLogicFrames(), processorClock, [&] { siege.step(); });
     print(fmt::format("logic and physics, {} units", units),
           fmt::format("{:.2f} ms a frame, p99 {:.2f} ms (at the end {} boxes, {} units alive, {} fallen)", times.mean,
                       times.p99, World::instance->BoxeLista.size(),
