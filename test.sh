@@ -3,7 +3,7 @@
 #
 #   ./test.sh [--all] [PRESET]
 #
-# --all adds the long tests: the whole first world, and hours of random play. PRESET is release unless named;
+# --all adds the long tests: the first three worlds, and hours of random play. PRESET is release unless named;
 # see CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -102,6 +102,7 @@ void InAppMenager::ProcessPurchase(const Transaction& transaction) {
         return logWarning("A purchase of the unknown product {} stays open", transaction.productId);
 
     // The receipt is saved together with the goods, so a transaction that is reported again grants nothing more.
+    // Once the store has closed it, the next save, whenever it comes, may forget the receipt: one write a purchase.
     DataCr& data = *DataCr::instance;
     const std::string receipt = "Transakcja_" + transaction.id;
     const bool isNew = !data.LoadBool(receipt);
@@ -110,10 +111,7 @@ void InAppMenager::ProcessPurchase(const Transaction& transaction) {
         data.SaveBool(receipt, true);
         logInfo("Kupiono produkt: {0}", listing->name);
     }
-    if (data.SaveZmienne() && store().confirm(transaction)) {
-        playerData().BoolDict.erase(receipt);
-        data.SaveZmienne();
-    }
+    if (data.SaveZmienne() && store().confirm(transaction)) playerData().BoolDict.erase(receipt);
     if (isNew && listing->product == awaitedProduct_ && onPurchaseComplete)
         std::exchange(onPurchaseComplete, nullptr)();
 }

@@ -1,5 +1,7 @@
 #include "services/ServiceWindows.h"
 
+#include <algorithm>
+
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
 #include "platform/canvas/Text.h"
@@ -11,6 +13,12 @@ namespace oakhallow {
 void ClaudWindow::UpdateText() {
     TextClaud->setText(DataCr::instance->CloudMesage);
     TextLocal->setText(DataCr::instance->LocalMesage);
+    // Each description shrinks to fit its panel where a language's words are long; both are then set at the
+    // smaller size, so that the two copies read alike side by side.
+    if (fullSize_ == 0) fullSize_ = TextClaud->style.size;
+    TextClaud->style.size = TextLocal->style.size = fullSize_;
+    TextClaud->style.size = TextLocal->style.size =
+        fullSize_ * std::min(TextClaud->fittedScale(), TextLocal->fittedScale());
 }
 
 void ClaudWindow::BtnClaud() {

@@ -21,6 +21,8 @@ public:
     void BtnLocal();
 
 private:
+    float fullSize_ = 0;  ///< The descriptions' font size before they are shrunk alike.
+
     void onCreate() override { instance = this; }
     void onEnable() override { UpdateText(); }
     void onDestroy() override;

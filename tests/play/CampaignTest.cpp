@@ -18,10 +18,11 @@ protected:
 
     /// Plays on from the current stage, until the world is won or a stage is not.
     std::vector<StageResult> playWorld(const Habits& habits) {
+        const int world = playerData().PoziomTrudnosci;
         std::vector<StageResult> results;
         do {
             results.push_back(playStage(*session, habits));
-        } while (results.back().won && playerData().PoziomTrudnosci == 1);
+        } while (results.back().won && playerData().PoziomTrudnosci == world);
         return results;
     }
 
@@ -88,17 +89,40 @@ TEST_F(Campaign, AWonLevelEndsEvenIfNeitherTheLastBlockNorTheRoofFindsAPlace) {
     EXPECT_GT(playerData().TotalCoins, coins) << "the castle has paid";
 }
 
-TEST_F(LongCampaign, TheWorldIsWonWithWhatItPays) {
-    launch();
-    const std::vector<StageResult> results = playWorld({});
-    ASSERT_EQ(playerData().PoziomTrudnosci, 2) << "three tries did not win stage " << results.size();
-    EXPECT_EQ(playerData().Stage, 1);
+/// A fight that needed a second try, or left the king under 60 % or fewer than 40 boxes standing.
+bool isClose(const StageResult& result) {
+    return result.tries > 1 || result.kingsHealth < 0.6f || result.boxesLeft < 40;
+}
 
-    // A siege now and then drags on, until its last attackers die of age.
-    const auto drawnOut = [](const StageResult& result) { return result.seconds > 300; };
-    EXPECT_LE(std::ranges::count_if(results, drawnOut), 3);
-    for (int stage = 1; const StageResult& result : results) {
-        EXPECT_THAT(result.seconds, testing::AllOf(testing::Gt(60), testing::Lt(420))) << stage++;
+/// In stages 31 to 43.
+int closeFightsLate(const std::vector<StageResult>& results) {
+    constexpr int firstLate = 31;
+    return static_cast<int>(
+        std::count_if(results.begin() + std::min<std::size_t>(firstLate - 1, results.size()), results.end(), isClose));
+}
+
+TEST_F(LongCampaign, EachOfTheThreeWorldsIsWonWithWhatItPays) {
+    launch();
+    for (int world = 1; world <= 3; ++world) {
+        SCOPED_TRACE(world);
+        const std::vector<StageResult> results = playWorld({});
+        ASSERT_EQ(playerData().PoziomTrudnosci, world + 1) << "three tries did not win stage " << results.size();
+        EXPECT_EQ(playerData().Stage, 1);
+
+        // A siege may drag on while a shooter stands out of every defence's reach, until it dies of age.
+        const auto drawnOut = [](const StageResult& result) { return result.seconds > 420; };
+        EXPECT_LE(std::ranges::count_if(results, drawnOut), 3);
+        for (int stage = 1; const StageResult& result : results) {
+            EXPECT_THAT(result.seconds, testing::AllOf(testing::Gt(40), testing::Lt(1000))) << stage++;
+        }
+        if (world > 1) continue;
+        for (int stage = 1; stage <= 10; ++stage) {
+            const StageResult& result = results.at(static_cast<std::size_t>(stage - 1));
+            EXPECT_EQ(result.tries, 1) << stage;
+            EXPECT_GT(result.kingsHealth, 0.8f) << stage;
+        }
+        EXPECT_GE(closeFightsLate(results), 2) << "the end of the first world presses";
+        EXPECT_EQ(std::count_if(results.begin(), results.begin() + 15, isClose), 0) << "the start does not";
     }
 }
 

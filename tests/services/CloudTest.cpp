@@ -3,7 +3,10 @@
 #include "data/DataCr.h"
 #include "data/PlayerDataJson.h"
 #include "flow/GameMenager.h"
+#include "platform/canvas/Localisation.h"
+#include "platform/canvas/Text.h"
 #include "platform/storage/Files.h"
+#include "services/ServiceWindows.h"
 #include "support/Play.h"
 
 namespace oakhallow {
@@ -39,6 +42,20 @@ TEST_F(Cloud, ASecondDeviceTakesTheNewerGameEvenAfterARubbishAnswer) {
     launch();
     EXPECT_EQ(playerData().TotalCoins, 777);
     EXPECT_FALSE(canPress("keep-cloud"));
+}
+
+TEST_F(Cloud, TheTwoCopiesAreDescribedAtOneSize) {
+    meetOnSecondDevice();
+    ClaudWindow& window = *ClaudWindow::instance;
+    const auto setSize = [](const Text& text) { return text.style.size * text.fittedScale(); };
+    const float full = setSize(*window.TextClaud);
+    // "To urządzenie:" is far longer than "Chmura:": the local copy's description shrinks, and the cloud's with it.
+    ASSERT_TRUE(Localisation::setLanguage("pl"));
+    DataCr::instance->ZapytakCzyNadpisac();
+    window.UpdateText();
+    ASSERT_TRUE(shows("To urządzenie"));
+    EXPECT_LT(setSize(*window.TextClaud), full * 0.95f);
+    EXPECT_FLOAT_EQ(setSize(*window.TextClaud), setSize(*window.TextLocal));
 }
 
 TEST_F(Cloud, UploadsWaitUntilThePlayerHasTurnedTheNewerCopyDown) {

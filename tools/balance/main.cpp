@@ -1,7 +1,13 @@
-// Lets the bot play a world from the menus, and prints a line for each stage.
-// Usage: oakhallow-balance [--no-upgrades] [--slow] [the driver's options]
+// Lets the bot play worlds from the menus, carrying its save from one to the next. Prints a line for each stage and
+// then the figures of each world.
+// Usage: oakhallow-balance [--no-upgrades] [--slow] [--worlds N] [--weak-castle] [the driver's options]
+//   --worlds N       plays worlds 1 to N (3 by default)
+//   --weak-castle    sets every upgrade back to 0 as the second world begins, keeping the coins
 
+#include <charconv>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 #include "castle/SpamerKlockow.h"
 #include "data/DataCr.h"
@@ -9,10 +15,23 @@
 #include "drive/Campaign.h"
 #include "drive/Session.h"
 #include "platform/render/Renderer.h"
+#include "shared/MyFunction.h"
 
 using namespace oakhallow;
 
 namespace {
+
+struct Played {
+    int stage = 0;
+    StageResult result;
+};
+
+/// A won fight that needed a second try, or left the king under 60 % or fewer than 40 boxes standing.
+bool close(const StageResult& result) {
+    constexpr float weakKing = 0.6f;
+    constexpr int fewBoxes = 40;
+    return !result.won || result.tries > 1 || result.kingsHealth < weakKing || result.boxesLeft < fewBoxes;
+}
 
 /// Each item of the stage on show, as name*count+upgrades.
 std::string supply() {
@@ -23,35 +42,123 @@ std::string supply() {
     return text;
 }
 
+struct WorldFigures {
+    std::vector<Played> stages;
+    int coins = 0;
+    int spent = 0;      ///< On the upgrades that the player has, since the game began.
+    int left = 0;       ///< What the upgrades still open to the player would cost, leaving out those held by tokens.
+    int openItems = 0;  ///< Items not yet at their top.
+    int kingsLevel = 0;
+};
+
+void takeStock(WorldFigures& figures) {
+    figures.coins = playerData().TotalCoins;
+    for (const StoreItem* item : helper().AllStoreItems) {
+        for (int level = 0; level < item->MaxPozioUpgradu; ++level) {
+            const int price = item->CenaUpgrade.at(static_cast<std::size_t>(level));
+            if (level < item->PoziomUpgradu) {
+                figures.spent += price;
+            } else if (!item->WymagaUpgrTokenuDoUpgradowania) {
+                figures.left += price;
+            }
+        }
+        if (item->IsUnlocked && item->PoziomUpgradu < item->MaxPozioUpgradu) ++figures.openItems;
+        if (item->Krol) figures.kingsLevel = item->PoziomUpgradu;
+    }
+}
+
+int countIf(const std::vector<Played>& stages, int from, int to, bool (*test)(const StageResult&)) {
+    return static_cast<int>(std::ranges::count_if(stages, [&](const Played& played) {
+        return played.stage >= from && played.stage <= to && test(played.result);
+    }));
+}
+
+void printFigures(const std::map<int, WorldFigures>& worlds, const std::string& seed) {
+    fmt::print(
+        "\nworld seed won first10 extra most close close1-15 close16-30 close31-43 coins spent left-to-buy open "
+        "king\n");
+    for (const auto& [world, figures] : worlds) {
+        const auto& stages = figures.stages;
+        int extra = 0, most = 0;
+        for (const Played& played : stages) {
+            extra += played.result.tries - 1;
+            most = std::max(most, played.result.tries);
+        }
+        const int won = countIf(stages, 1, 1000, [](const StageResult& result) { return result.won; });
+        const int first10 = countIf(stages, 1, 10, [](const StageResult& result) {
+            constexpr float strongKing = 0.8f;
+            return result.won && result.tries == 1 && result.kingsHealth > strongKing;
+        });
+        const int late = static_cast<int>(std::ranges::count_if(stages, [](const Played& p) { return p.stage >= 31; }));
+        fmt::print("{:5} {:>4} {:3} {:4}/10 {:5} {:4} {:5} {:9} {:10} {:7}/{:<2} {:5} {:5} {:11} {:4} {:4}\n", world,
+                   seed, won, first10, extra, most, countIf(stages, 1, 1000, close), countIf(stages, 1, 15, close),
+                   countIf(stages, 16, 30, close), countIf(stages, 31, 43, close), late, figures.coins, figures.spent,
+                   figures.left, figures.openItems, figures.kingsLevel);
+    }
+}
+
+/// Every upgrade back to 0, in the save, which the next session reads.
+void weakenCastle() {
+    for (StoreItem* item : helper().AllStoreItems) DataCr::instance->SaveInt(item->key("_Upgrade"), 0);
+    DataCr::instance->SaveZmienne();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Habits habits;
+    int lastWorld = 3;
+    bool weakCastle = false;
     for (; argc > 1; --argc, ++argv) {
         if (const std::string_view option = argv[1]; option == "--no-upgrades") {
             habits.shops = false;
         } else if (option == "--slow") {
             habits.thinkingTime = slowThinking;
+            habits.mostTries = 5;
+        } else if (option == "--weak-castle") {
+            weakCastle = true;
+            habits.mostTries = 5;
+        } else if (option == "--worlds" && argc > 2) {
+            std::from_chars(argv[2], argv[2] + std::strlen(argv[2]), lastWorld);
+            --argc, ++argv;
         } else {
             break;
         }
     }
     const auto parsed = parseDriveOptions(argc, argv);
     if (const auto* exitCode = std::get_if<ExitCode>(&parsed)) return exitCode->value;
+    const DriveOptions& options = std::get<DriveOptions>(parsed);
+    std::string seed = "-";
+    for (int index = 1; index + 1 < argc; ++index) {
+        if (std::string_view(argv[index]) == "--seed") seed = argv[index + 1];
+    }
 
-    Session session(std::get<DriveOptions>(parsed));
-    returnToMap(session);
-    fmt::print("stage tries seconds boxes-left king% coins supply\n");
+    std::optional<Session> session(std::in_place, options);
+    returnToMap(*session);
+    std::map<int, WorldFigures> worlds;
+    fmt::print("world stage tries seconds boxes-left king% coins supply\n");
     bool won = true;
-    for (const int world = playerData().PoziomTrudnosci; won && playerData().PoziomTrudnosci == world;) {
+    while (won && playerData().PoziomTrudnosci <= lastWorld) {
+        const int world = playerData().PoziomTrudnosci;
         const int stage = playerData().Stage;
         const std::string blocks = supply();
-        const StageResult result = playStage(session, habits);
+        const StageResult result = playStage(*session, habits);
         won = result.won;
-        fmt::print("{:5} {:5} {:7.0f} {:10} {:5.0f} {:5}{}\n", stage, won ? std::to_string(result.tries) : "lost",
-                   result.seconds, result.boxesLeft, result.kingsHealth * 100, playerData().TotalCoins, blocks);
+        worlds[world].stages.push_back({stage, result});
+        fmt::print("{:5} {:5} {:5} {:7.0f} {:10} {:5.0f} {:5}{}\n", world, stage,
+                   won ? std::to_string(result.tries) : "lost", result.seconds, result.boxesLeft,
+                   result.kingsHealth * 100, playerData().TotalCoins, blocks);
         std::fflush(stdout);
+        if (!won || playerData().PoziomTrudnosci != world) takeStock(worlds[world]);
+        if (won && weakCastle && world == 1 && playerData().PoziomTrudnosci == 2) {
+            weakenCastle();
+            session.reset();
+            session.emplace(options);
+            returnToMap(*session);
+        }
     }
+    printFigures(worlds, seed);
+    session.reset();
     Renderer::close();
     return won ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include "content/catalogue/Catalogue.h"
 
+#include <cmath>
 #include <deque>
 
 #include "content/catalogue/ItemTemplates.h"
@@ -93,10 +94,20 @@ std::vector<Entry> entries() {
     // clang-format on
 }
 
+/// The last upgrade of an item costs this many times what its price series alone asks. The rise comes late, with the
+/// fourth power of the level's share of the way: the first levels keep their prices, and the top ones are still to be
+/// saved for in the third world.
+constexpr float topPriceGrowth = 12;
+
 void setStats(StoreItem& item, const Entry& entry) {
     constexpr int upgradesPerBox = 9;
     const int levels = entry.boxes > 0 ? entry.boxes * upgradesPerBox + 1 : entry.levels;
     item.SetPrice(levels, entry.price.first, entry.price.step);
+    const auto lastStep = static_cast<float>(std::max<std::size_t>(item.CenaUpgrade.size(), 2) - 1);
+    for (std::size_t level = 0; level < item.CenaUpgrade.size(); ++level) {
+        const float growth = 1 + (topPriceGrowth - 1) * std::pow(static_cast<float>(level) / lastStep, 4.0f);
+        item.CenaUpgrade[level] = static_cast<int>(std::lround(static_cast<float>(item.CenaUpgrade[level]) * growth));
+    }
     item.SetHP(levels, entry.life.first, entry.life.step);
     item.SetDamage(levels, entry.damage.first);
     item.SetRange(levels, entry.range.first);

@@ -193,6 +193,8 @@ void dressVisit(KartaInCoinStore& card, const Offer& offer) {
     ui::image(addWindow(card.node(), Color::hex(0xc3ecae), 100, 240), "store/" + offer.picture, fill(16));
     ui::title(card.node(), footnote(), {.text = fmt::format("+{}<sprite name=gems>", offer.amount), .size = 64});
     addTextButton(card, offer);
+    // Its caption is words, not a price: on a narrow card two lines set them larger than one.
+    card.Button->TextSrodek->style.wrap = true;
 }
 
 void addOffer(Node& cards, SklepPodstrona& section, const Offer& offer) {

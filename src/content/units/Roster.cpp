@@ -89,12 +89,13 @@ Node& swoopingDragon(Walker& walker, const Kind& kind) {
 }
 
 // In the order in which they join: the first two in stage 1, the third in stage 2, the fourth in stage 4, then one
-// every four stages. The 1st, 4th, 7th, 10th and 13th also make up the last group of every wave.
+// every four stages. The 1st, 4th, 7th, 10th and 13th also make up the last group of every wave. A cheap kind takes
+// whatever budget the others leave once they are at their most, so its cost sets the size of the late hordes.
 // clang-format off
 constexpr Kind kinds[] = {
     // name            figure                 trade           life damage cost most first spacing coins speed  reach pause
-    {Name::Rycerz,     Figure::Knight,        footSoldier,      6,   1,    4,  40,  5,    0.7f,   1,    0.7f,  0.45f},
-    {Name::RycerzMini, Figure::Thief,         thief,            3,   1,    3,  40,  4,    0.6f,   1,    1.3f,  0.4f},
+    {Name::Rycerz,     Figure::Knight,        footSoldier,      6,   1,    7,  40,  5,    0.7f,   1,    0.7f,  0.45f},
+    {Name::RycerzMini, Figure::Thief,         thief,            3,   1,    8,  40,  4,    0.6f,   1,    1.3f,  0.4f},
     {Name::Wlucznik,   Figure::Spearman,      footSoldier,      8,   2,    6,  30,  3,    0.8f,   2,    0.65f, 0.8f},
     {Name::Lucznik,    Figure::Archer,        archer,           5,   1,    6,  12,  3,    1.1f,   2,    0.7f,  4.0f, 1.8f},
     {Name::Drabiniarz, Figure::LadderCarrier, ladderPlanter,   16,   2,    8,   4,  2,    2.0f,   3,    0.9f,  0.45f},
@@ -103,18 +104,19 @@ constexpr Kind kinds[] = {
     {Name::Smok1,      Figure::GreenDragon,   hoveringDragon,  18,   3,   16,   8,  2,    1.8f,   5,    1.0f,  4.5f, 2.0f},
     {Name::Armata1,    Figure::Cannon,        cannon,          30,   9,   28,   2,  1,    5.0f,   8,    0.5f,  4.5f, 3.0f},
     {Name::RycBig2,    Figure::AxeKnight,     ladderBearer,    56,   8,   22,  10,  3,    2.0f,   6,    0.6f,  0.6f},
-    {Name::Machina1,   Figure::WarWagon,      wagon,           64,  13,   45,   2,  1,    7.0f,  12,    0.7f,  1.2f},
-    {Name::Smok2,      Figure::RedDragon,     swoopingDragon,  44,   6,   45,   2,  1,    4.0f,  12,    1.3f,  4.0f, 1.5f},
-    {Name::RycBig3,    Figure::BlackKnight,   footSoldier,     80,  13,   40,   8,  1,    3.5f,  10,    0.5f,  0.7f},
+    {Name::Machina1,   Figure::WarWagon,      wagon,           64,  13,   50,   2,  1,    7.0f,  12,    0.7f,  1.2f},
+    {Name::Smok2,      Figure::RedDragon,     swoopingDragon,  44,   6,   50,   2,  1,    4.0f,  12,    1.3f,  4.0f, 1.5f},
+    {Name::RycBig3,    Figure::BlackKnight,   footSoldier,     80,  13,   60,   8,  1,    3.5f,  10,    0.5f,  0.7f},
 };
 // clang-format on
 
 /// A stage's budget; each of its three waves may spend half. There is a curve for every ten stages, which starts
-/// where the one before ended. The first is gentle, while the player has wooden walls and little else.
+/// where the one before ended. The first is gentle, while the player has wooden walls and little else, and the last
+/// two rise fastest, so that the end of a world presses most.
 DifficultyController budgetCurve{
-    .difficultyCurves = {Curve{{0, 3}, {1, 13}}, Curve{{0, 1}, {1, 19}}, Curve{{0, 0}, {1, 14}}, Curve{{0, 0}, {1, 11}},
-                         Curve{{0, 0}, {1, 14}}},
-    .Mnoznik = 10,
+    .difficultyCurves = {Curve{{0, 3}, {1, 12}}, Curve{{0, 0}, {1, 14}}, Curve{{0, 0}, {1, 15}}, Curve{{0, 0}, {1, 20}},
+                         Curve{{0, 0}, {1, 24}}},
+    .Mnoznik = 12,
     .CoIleLeweli = 10};
 
 Role roleOf(const Kind& kind) {

@@ -100,6 +100,14 @@ float Text::preferredHeight() const { return preferredSize(localBounds().size().
 
 Vec2 Text::preferredSize(float width) const { return measureText(text(), style, width); }
 
+float Text::fittedScale() const {
+    float scale = 0;
+    for (const PlacedLetter& placed : layout().letters) {
+        if (placed.size > 0) scale = std::max(scale, placed.size / (style.size * placed.letter.style.scale));
+    }
+    return scale > 0 ? scale : 1;
+}
+
 void Text::defineInlineSprite(const std::string& name, Sprite sprite) { inlineSprites()[name] = sprite; }
 
 const TextLayout& Text::layout() const {

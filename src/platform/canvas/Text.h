@@ -33,6 +33,8 @@ public:
     float preferredHeight() const;
     /// The size that the text takes at the style's full size when wrapped to `width`.
     Vec2 preferredSize(float width) const;
+    /// The share of the style's size that the text is set at in its rectangle: below 1 when it had to shrink.
+    float fittedScale() const;
 
     /// Makes `<sprite name=...>` show a sprite.
     static void defineInlineSprite(const std::string& name, Sprite sprite);

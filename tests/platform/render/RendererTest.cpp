@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Random.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -222,6 +223,43 @@ TEST(AtlasPacking, ARasterThatGoesUnusedGivesWayAndSoDoesAPage) {
     }
     EXPECT_EQ(atlas.pagesHeld(), 1);
     EXPECT_FALSE(atlas.holdsPage(again.page));
+}
+
+TEST(AtlasPacking, WhatAFrameDrawsNeverOverlapsHoweverScreensComeAndGo) {
+    std::vector<Picture*> pictures;
+    for (const std::string& name : {partsFile(), partsFile() + "#left", partsFile() + "#corner",
+                                    std::string("characters/guide"), std::string("menus/cloud")}) {
+        pictures.push_back(&sprite(name).picture());
+    }
+    RandomGenerator random(7);
+    const glm::ivec2 pageSize{256, 128};
+    for (const int painters : {0, 2}) {
+        Atlas atlas(pageSize, painters);
+        for (int frame = 0; frame < 400; ++frame) {
+            atlas.beginFrame();
+            atlas.collect();
+            std::array<std::vector<Rect>, 8> drawn;
+            for (Picture* picture : pictures) {
+                if (random.value() < 0.4f) continue;
+                for (int size = random.range(1, 3); size > 0; --size) {
+                    const std::optional<AtlasRegion> region = atlas.region(*picture, random.range(0.05f, 0.6f));
+                    if (!region) continue;
+                    ASSERT_LT(region->page, std::ssize(drawn));
+                    ASSERT_TRUE(atlas.holdsPage(region->page));
+                    const Rect area{region->uvTopLeft * Vec2(pageSize),
+                                    (region->uvTopLeft + region->uvSize) * Vec2(pageSize)};
+                    std::vector<Rect>& onPage = drawn[static_cast<std::size_t>(region->page)];
+                    for (const Rect& other : onPage) {
+                        const bool same = other.min == area.min && other.max == area.max;
+                        ASSERT_TRUE(same || !area.overlaps(other)) << "frame " << frame << " with " << painters;
+                    }
+                    onPage.push_back(area);
+                }
+            }
+            if (frame % 50 == 49) atlas.waitForPaintings();
+            EXPECT_LE(atlas.pagesHeld(), 6);
+        }
+    }
 }
 
 TEST(AtlasPacking, PaintersWorkOffTheFrameWhileAnotherRasterStandsIn) {
