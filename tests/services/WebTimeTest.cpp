@@ -8,11 +8,6 @@
 #include "services/ServerTimeChecker.h"
 #include "support/Play.h"
 
-#ifdef __SANITIZE_THREAD__
-/// The test server's library is not instrumented, so the guards of its own statics go unseen.
-extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
-#endif
-
 namespace oakhallow {
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <mutex>
 #include <string>
 
 #include "platform/storage/Files.h"
@@ -38,11 +39,14 @@ private:
     using Real = FileOperations;
 
     bool fails(const std::string& operation) {
+        const std::scoped_lock lock(mutex_);  // The castle's picture is written on a thread of its own.
         if (calls++ != failingCall && operation != failingOperation) return false;
         lastFailed = operation;
         errno = EIO;
         return true;
     }
+
+    std::mutex mutex_;
 };
 
 }  // namespace oakhallow

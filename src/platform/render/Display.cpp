@@ -11,6 +11,21 @@
 extern "C" int dlclose(void*) { return 0; }
 #endif
 
+#ifdef __SANITIZE_THREAD__
+/// These libraries are not instrumented, so the locks inside them go unseen: SDL's (around its shared pixel formats),
+/// the software graphics driver's and the sound server's (between their own threads), and the test server's (the
+/// guards of its statics).
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libSDL2-2.0.so\n"
+           "race_top:platform/render/Bitmap.cpp\n"  // Reads those formats; a report may lack SDL's side.
+           "race:swrast_dri.so\n"
+           "race:libEGL_mesa.so\n"
+           "race:libpulsecommon\n"
+           "race:libpulse.so\n"
+           "race:libcpp-httplib.so\n";
+}
+#endif
+
 namespace oakhallow {
 
 namespace {
