@@ -143,21 +143,22 @@ void makeBackWall(Box& box, int variant) {
 void giveMaterials(Node& root, const BlockPlan& plan) {
     if (plan.item) {
         root.add<Klocek_ZeSklepu>().MojStoreItem = storeItem(*plan.item);
-    } else if (plan.material != RodzajMaterialu::None && plan.cells.size() == 1) {
-        // A lone box, such as a ruin of the start scenery, takes its material itself, and any of its looks.
-        Box_Material& box = *root.getInChildren<Box_Material>();
-        box.WlaczSamRodzajMatrailuwMaStart = box.CzyMaBucRandomObroxony = true;
-        box.JakiRodzajMaterialuUstawicNaStart = plan.material;
-        box.PoziomWzmocnieniaBoxa = static_cast<int>(plan.material);
     } else if (plan.material != RodzajMaterialu::None) {
-        auto& fixed = root.add<Set_ZJakiegoMatKlocek>();
-        fixed.BoxMaterials = root.getAllInChildren<Box_Material>();
-        for (const Ref<Box_Material>& box : fixed.BoxMaterials) {
+        const std::vector<Ref<Box_Material>> boxes = root.getAllInChildren<Box_Material>();
+        for (const Ref<Box_Material>& box : boxes) {
             const Vec2 cell = box->node().position() / Site::cell;
             box->UnikleID = roundToInt(cell.x + 7 * cell.y);  // Neighbours differ in their look.
             box->PoziomWzmocnieniaBoxa = static_cast<int>(plan.material);
-            fixed.BoksyRodzMaterialu.push_back(plan.material);
         }
+        if (boxes.size() == 1) {
+            // A lone box, such as a ruin of the start scenery, takes its material itself.
+            boxes.front()->WlaczSamRodzajMatrailuwMaStart = true;
+            boxes.front()->JakiRodzajMaterialuUstawicNaStart = plan.material;
+            return;
+        }
+        auto& fixed = root.add<Set_ZJakiegoMatKlocek>();
+        fixed.BoxMaterials = boxes;
+        fixed.BoksyRodzMaterialu.assign(boxes.size(), plan.material);
     }
 }
 
