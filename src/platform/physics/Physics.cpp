@@ -16,11 +16,13 @@ Vec2 rayEnd(Vec2 origin, Vec2 direction, float length) {
     return origin + normalized(direction) * std::clamp(length, 0.0f, longestRay);
 }
 
-/// False when the ray passes clear of the box; with a margin, against rounding.
+constexpr float roundingMargin = 1e-3f;
+
+/// False when the ray, as far as `ray.maxFraction`, passes clear of the box; with a margin, against rounding.
 bool mayMeet(const b2AABB& box, const b2RayCastInput& ray) {
-    constexpr float margin = 1e-3f;
+    constexpr float margin = roundingMargin;
     float enter = 0;
-    float leave = 1;
+    float leave = ray.maxFraction;
     for (int axis = 0; axis < 2; ++axis) {
         const float from = axis == 0 ? ray.p1.x : ray.p1.y;
         const float way = (axis == 0 ? ray.p2.x : ray.p2.y) - from;
@@ -38,13 +40,21 @@ bool mayMeet(const b2AABB& box, const b2RayCastInput& ray) {
     return enter <= leave;
 }
 
-/// Where the ray meets the collider first, as a fraction of its length, just as a cast would find it.
+bool holds(const b2AABB& box, b2Vec2 point) {
+    constexpr float margin = roundingMargin;
+    return point.x >= box.lowerBound.x - margin && point.x <= box.upperBound.x + margin &&
+           point.y >= box.lowerBound.y - margin && point.y <= box.upperBound.y + margin;
+}
+
+/// Where the ray meets the collider first, as a fraction of its whole length, just as a cast would find it; nothing
+/// when that is beyond `ray.maxFraction`.
 std::optional<float> meetingOf(const ColliderRecord& record, const b2RayCastInput& ray) {
     if (!record.collider || !record.native->IsEnabled() || !mayMeet(record.bounds, ray)) return std::nullopt;
+    const bool mayHoldEye = holds(record.bounds, ray.p1);
     std::optional<float> nearest;
     for (const b2Fixture* fixture : record.fixtures) {
         b2RayCastOutput hit{{0, 0}, 0};
-        if (!fixture->TestPoint(ray.p1) && !fixture->RayCast(&hit, ray, 0)) continue;
+        if (!(mayHoldEye && fixture->TestPoint(ray.p1)) && !fixture->RayCast(&hit, ray, 0)) continue;
         nearest = std::min(hit.fraction, nearest.value_or(hit.fraction));
     }
     return nearest;
@@ -155,15 +165,16 @@ bool SightLines::reachTarget(Vec2 direction, float length) {
     if ((ray.p2 - ray.p1).LengthSquared() <= 0) return castWhole(end);
 
     // Something that blocks the sight within the square around the eye where no target is comes first.
-    const b2Vec2 along = ray.p2 - ray.p1;
-    for (const ColliderRecord* record : blockersMet_.records) {
-        if (!record) break;
-        const std::optional<float> fraction = meetingOf(*record, ray);
-        if (!fraction) continue;
-        const float clear = targetsClear();
-        if (std::abs(along.x * *fraction) < clear && std::abs(along.y * *fraction) < clear) {
-            blockersMet_.keep(record);
-            return false;
+    if (blockersMet_.records.front()) {
+        const b2Vec2 along = ray.p2 - ray.p1;
+        b2RayCastInput withinClear = ray;
+        withinClear.maxFraction = std::min(1.f, targetsClear() / std::max(std::abs(along.x), std::abs(along.y)));
+        for (const ColliderRecord* record : blockersMet_.records) {
+            if (!record) break;
+            if (meetingOf(*record, withinClear)) {
+                blockersMet_.keep(record);
+                return false;
+            }
         }
     }
 
