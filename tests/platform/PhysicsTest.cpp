@@ -177,7 +177,7 @@ TEST(Physics, RaysAndOverlaps) {
 
 TEST(Physics, SightLinesTellWhatEachRayWouldMeetFirst) {
     constexpr int wall = 6;
-    constexpr int foe = 12;
+    constexpr int foe = 3;  // A cast looks at the lower layers first, and a tie at the eye goes to them.
     const LayerMask sight = maskOf(wall, foe);
     // A wall with a foe in it, and a scatter of stones and foes, square, turned, round and long, large and small,
     // some overlapping, and some on a layer that the sight ignores.
@@ -206,9 +206,12 @@ TEST(Physics, SightLinesTellWhatEachRayWouldMeetFirst) {
     // Near the eye: a foe before a stone that hides it from other rays.
     block("near foe", {0.4f, 0}, Vec2{0.2f}).setLayer(foe);
     block("near stone", {0.65f, 0}, {0.2f, 0.6f}).setLayer(wall);
+    // A stone and a foe that overlap.
+    block("stone in a foe", {-2, -2.6f}, Vec2{0.4f}).setLayer(wall);
+    block("foe in a stone", {-2, -2.5f}, Vec2{0.4f}).setLayer(foe);
 
-    // From the open, from inside the wall, and from about.
-    std::vector<Vec2> eyes{{0, 0}, {2, 0}};
+    // From the open, from inside the wall, from inside a stone and a foe at once, and from about.
+    std::vector<Vec2> eyes{{0, 0}, {2, 0}, {-2, -2.55f}};
     for (int i = 0; i < 6; ++i) eyes.emplace_back(anywhere(-4, 4), anywhere(-4, 4));
     for (const Vec2 eye : eyes) {
         // One ray after another round the eye, either way, and in a jumbled order.

@@ -40,6 +40,7 @@ bool mayMeet(const b2AABB& box, const b2RayCastInput& ray) {
     return enter <= leave;
 }
 
+/// Whether the point may lie in the box; with the margin.
 bool holds(const b2AABB& box, b2Vec2 point) {
     constexpr float margin = roundingMargin;
     return point.x >= box.lowerBound.x - margin && point.x <= box.upperBound.x + margin &&
@@ -164,8 +165,9 @@ bool SightLines::reachTarget(Vec2 direction, float length) {
     const b2RayCastInput ray{toBox2d(eye_), toBox2d(end), 1};
     if ((ray.p2 - ray.p1).LengthSquared() <= 0) return castWhole(end);
 
-    // Something that blocks the sight within the square around the eye where no target is comes first.
-    if (blockersMet_.records.front()) {
+    // Something that blocks the sight within the square around the eye where no target is comes first. Where a target
+    // holds the eye too, the order in which a cast looks at the layers decides, and only a cast can tell.
+    if (blockersMet_.records.front() && targetsClear() > 0) {
         const b2Vec2 along = ray.p2 - ray.p1;
         b2RayCastInput withinClear = ray;
         withinClear.maxFraction = std::min(1.f, targetsClear() / std::max(std::abs(along.x), std::abs(along.y)));
