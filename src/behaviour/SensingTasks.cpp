@@ -44,10 +44,10 @@ Status RayCast::tick(BehaviourTree& tree) {
 
 Status FindEnemy::tick(BehaviourTree& tree) {
     if (Time::runOut(CoIleSzkuacT)) {
-        const std::vector<Ref<Node>>& inSight = helper().FindAllObjectsInLayerMask(
-            SzukajPlayerTargets ? helper().PlayerTargets : helper().EnemyTargets, tree[ToCoWidze]->Value,
-            tree[MaskaWrogow]->Value, tree[Oko]->position(), tree[JakDalekoWidzi]);
-        if (const Ref<Node> nearest = nearestTo(tree.node().position(), inSight)) {
+        // The nearest of FindAllObjectsInLayerMask's answer, found with fewer rays.
+        if (const Ref<Node> nearest = helper().nearestInSight(
+                SzukajPlayerTargets ? helper().PlayerTargets : helper().EnemyTargets, tree[ToCoWidze]->Value,
+                tree[MaskaWrogow]->Value, tree[Oko]->position(), tree[JakDalekoWidzi], tree.node().position())) {
             tree[Target] = nearest;
             return Status::Success;
         }

@@ -187,6 +187,10 @@ public:
     const std::vector<Ref<Node>>& FindAllObjectsInLayerMask(const std::vector<Ref<Node>>& ListaEnemy,
                                                             LayerMask ToCoWidze, LayerMask MaskaWrogow, Vec2 MyPoz,
                                                             float JakDalekoWidzi);
+    /// Of those, the active one nearest to `place`, the first in the list on a tie. It casts no ray towards one that
+    /// is no nearer than one already in sight.
+    Ref<Node> nearestInSight(const std::vector<Ref<Node>>& ListaEnemy, LayerMask ToCoWidze, LayerMask MaskaWrogow,
+                             Vec2 MyPoz, float JakDalekoWidzi, Vec2 place);
     /// Where a world point is on the screen, from 0 to 1 across it.
     Vec2 PozNaEkranieX(Vec2 Poz);
     /// Whether a world point lies on the castle's grid.

@@ -82,14 +82,34 @@ const std::vector<Ref<Node>>& MyFunction::FindAllObjectsInLayerMask(const std::v
                                                                     Vec2 MyPoz, float JakDalekoWidzi) {
     std::vector<Ref<Node>>& inSight = ListObjektowKtorzySaWDystansieIwLiniiWidzenia;
     inSight.clear();
+    Physics::SightLines sight(MyPoz, ToCoWidze, MaskaWrogow);
     for (const Ref<Node>& candidate : ListaEnemy) {
         if (!candidate) continue;
         const Vec2 towards = candidate->position() - MyPoz;
         if (glm::length(towards) >= JakDalekoWidzi) continue;
-        const RayHit hit = Physics::raycast(MyPoz, towards, JakDalekoWidzi, ToCoWidze);
-        if (hit && maskHas(MaskaWrogow, hit.collider->node().layer())) inSight.push_back(candidate);
+        if (sight.reachTarget(towards, JakDalekoWidzi)) inSight.push_back(candidate);
     }
     return inSight;
+}
+
+Ref<Node> MyFunction::nearestInSight(const std::vector<Ref<Node>>& ListaEnemy, LayerMask ToCoWidze,
+                                     LayerMask MaskaWrogow, Vec2 MyPoz, float JakDalekoWidzi, Vec2 place) {
+    Physics::SightLines sight(MyPoz, ToCoWidze, MaskaWrogow);
+    Ref<Node> nearest;
+    float shortest = infinity;
+    for (const Ref<Node>& candidate : ListaEnemy) {
+        if (!candidate || !candidate->isActive()) continue;
+        const Vec2 towards = candidate->position() - MyPoz;
+        if (glm::length(towards) >= JakDalekoWidzi) continue;
+        // No ray for one that could not be chosen: the first of the nearest is.
+        const float distance = glm::distance(place, candidate->position());
+        if (!(distance < shortest)) continue;
+        if (sight.reachTarget(towards, JakDalekoWidzi)) {
+            nearest = candidate;
+            shortest = distance;
+        }
+    }
+    return nearest;
 }
 
 Vec2 MyFunction::PozNaEkranieX(Vec2 Poz) { return WorldCamera()->worldToViewport(Poz); }

@@ -1,5 +1,7 @@
 #include "platform/physics/Physics.h"
 
+#include <random>
+
 #include "platform/physics/Joint.h"
 #include "support/Testing.h"
 
@@ -171,6 +173,56 @@ TEST(Physics, RaysAndOverlaps) {
     EXPECT_THAT(Physics::overlapCircle({3, 0}, 0.7f, allLayers), IsEmpty());
     EXPECT_TRUE(Physics::overlapPoint({-2.45f, 5}, allLayers));
     EXPECT_FALSE(Physics::overlapPoint({2, 5}, allLayers));
+}
+
+TEST(Physics, SightLinesTellWhatEachRayWouldMeetFirst) {
+    constexpr int wall = 6;
+    constexpr int foe = 12;
+    const LayerMask sight = maskOf(wall, foe);
+    // A wall with a foe in it, and a scatter of stones and foes, square, turned, round and long, large and small,
+    // some overlapping, and some on a layer that the sight ignores.
+    for (int row = -3; row <= 3; ++row) block("wall", {2, static_cast<float>(row) * 0.5f}).setLayer(wall);
+    block("foe in the wall", {2, 0.6f}, Vec2{0.3f}).setLayer(foe);
+    std::mt19937 random(17);
+    const auto anywhere = [&](float from, float to) { return std::uniform_real_distribution(from, to)(random); };
+    for (int i = 0; i < 60; ++i) {
+        Vec2 at{0};
+        while (glm::length(at) < 1.5f) at = {anywhere(-4, 4), anywhere(-4, 4)};  // Clear of what is near the eye.
+        Node& thing = block("thing", at, {anywhere(0.1f, 0.6f), anywhere(0.1f, 0.6f)});
+        thing.setRotation(i % 3 == 0 ? anywhere(0, 90) : 0);
+        thing.setLayer(i % 7 == 0 ? 20 : i % 2 == 0 ? wall : foe);
+        if (i % 5 == 0) {
+            Node& round = sceneRoot().addChild("round", thing.position() + Vec2{anywhere(-0.5f, 0.5f), 0});
+            round.setLayer(thing.layer());
+            round.add<Collider>().circle(anywhere(0.05f, 0.3f));
+        }
+        if (i % 5 == 1) {
+            Node& walker = sceneRoot().addChild("walker", thing.position() + Vec2{0, anywhere(0.3f, 0.6f)});
+            walker.setLayer(i % 2 == 0 ? wall : foe);
+            walker.setRotation(anywhere(0, 180));
+            walker.add<Collider>().capsule({anywhere(0.2f, 0.4f), anywhere(0.5f, 1.2f)});
+        }
+    }
+    // Near the eye: a foe before a stone that hides it from other rays.
+    block("near foe", {0.4f, 0}, Vec2{0.2f}).setLayer(foe);
+    block("near stone", {0.65f, 0}, {0.2f, 0.6f}).setLayer(wall);
+
+    // From the open, from inside the wall, and from about.
+    std::vector<Vec2> eyes{{0, 0}, {2, 0}};
+    for (int i = 0; i < 6; ++i) eyes.emplace_back(anywhere(-4, 4), anywhere(-4, 4));
+    for (const Vec2 eye : eyes) {
+        // One ray after another round the eye, either way, and in a jumbled order.
+        for (const int stride : {1, 719, 7, 361}) {
+            Physics::SightLines lines(eye, sight, maskOf(foe));
+            for (int ray = 0; ray < 720; ++ray) {
+                const float angle = static_cast<float>((ray * stride + 40) % 720) / 2;
+                const Vec2 direction = directionOf(angle);
+                const RayHit hit = Physics::raycast(eye, direction, 4, sight);
+                ASSERT_EQ(lines.reachTarget(direction, 4), hit && hit.node().layer() == foe)
+                    << "from " << eye.x << ", " << eye.y << " at " << angle << " degrees";
+            }
+        }
+    }
 }
 
 TEST(Physics, JointsHoldSwingWithinTheirLimitsAndLetGo) {

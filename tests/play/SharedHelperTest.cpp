@@ -1,5 +1,6 @@
 // The shared helper asset's timers and its questions about the world.
 
+#include "behaviour/TaskSupport.h"
 #include "castle/World.h"
 #include "data/DataCr.h"
 #include "flow/LevelSwitches.h"
@@ -14,8 +15,8 @@ namespace {
 
 using SharedHelper = Play;
 
-Ref<Node> addSolid(Vec2 position, int layer) {
-    Node& node = sceneRoot().addChild("Solid", position);
+Ref<Node> addSolid(Vec2 position, int layer, const std::string& name = "Solid") {
+    Node& node = sceneRoot().addChild(name, position);
     node.setLayer(layer);
     node.add<Collider>().box({0.4f, 0.4f});
     return node;
@@ -80,6 +81,46 @@ TEST_F(SharedHelper, TheSearchForEnemiesStopsAtWallsAndAtItsRange) {
                 testing::ElementsAre(seen));
 
     helper().WykrywanieRzeczyDoZabiciaPodKlockiem(seen->position());  // It cannot be hurt, and is skipped.
+}
+
+TEST_F(SharedHelper, TheNearestEnemyInSightIsTheNearestOfAllInSight) {
+    launch();
+    constexpr Vec2 eye{0, 3};
+    constexpr float range = 3;
+    addSolid({1, 3}, Layer::Block);
+    const Ref<Node> hidden = addSolid({2, 3}, Layer::Enemy, "hidden");
+    const Ref<Node> over = addSolid({2, 3.8f}, Layer::Enemy, "over the wall");
+    const Ref<Node> left = addSolid({-2.5f, 3}, Layer::Enemy, "left");
+    const Ref<Node> behindLeft = addSolid({-2.9f, 3}, Layer::Enemy, "behind the left one");
+    const Ref<Node> high = addSolid({0, 5.5f}, Layer::Enemy, "high");
+    const Ref<Node> far = addSolid({0, -0.2f}, Layer::Enemy, "out of range");
+    const Ref<Node> asleep = addSolid({-1, 3}, Layer::Enemy, "inactive");
+    asleep->setActive(false);
+    wait(0.1f);
+
+    const struct {
+        std::string what;
+        std::vector<Ref<Node>> candidates;
+        Vec2 unit;
+        Ref<Node> chosen;
+    } cases[] = {
+        {"hidden behind a wall", {hidden, far}, eye, {}},
+        {"seen over the wall", {hidden, over}, eye, over},
+        {"the nearest of those in sight", {left, hidden, {}, over}, eye, over},
+        {"nearest to the unit, not to its eye", {hidden, over, left}, {-3, 3}, left},
+        {"the first of two as near", {high, left}, eye, high},
+        {"the first of two as near, the other way", {left, high}, eye, left},
+        {"past an inactive one", {asleep, hidden}, eye, {}},
+        {"behind another enemy, whose sight stops at it", {behindLeft}, eye, behindLeft},
+    };
+    for (const auto& [what, candidates, unit, chosen] : cases) {
+        const Ref<Node> found =
+            helper().nearestInSight(candidates, Mask::Enemies | Mask::Blocks, Mask::Enemies, eye, range, unit);
+        EXPECT_EQ(found, chosen) << what << ": " << (found ? found->name : "none");
+        const auto& inSight =
+            helper().FindAllObjectsInLayerMask(candidates, Mask::Enemies | Mask::Blocks, Mask::Enemies, eye, range);
+        EXPECT_EQ(nearestTo(unit, inSight), chosen) << what;
+    }
 }
 
 TEST_F(SharedHelper, EachSpawnOfATimedObjectGetsItsWholeLifetime) {

@@ -2,9 +2,11 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -87,21 +89,59 @@ std::size_t timedLogicFrames() {
     return frames != nullptr ? std::max(1, std::atoi(frames)) : logicFrames;
 }
 
-double measureBattle(const std::string& folder, int units) {
-    Session session(newGameIn(fmt::format("{}/{}", folder, units)));
-    Siege siege(session, units);
-    const FrameTimes times = timeFrames(timedLogicFrames(), processorClock, [&] { siege.step(); });
-    print(fmt::format("logic and physics, {} units", units),
-          fmt::format("{:.2f} ms a frame, p99 {:.2f} ms (at the end {} boxes, {} units alive, {} fallen)", times.mean,
-                      times.p99, World::instance->BoxeLista.size(),
-                      helper().EnemyTargets.size() + helper().PlayerTargets.size(), siege.fallen()));
-    return times.mean;
+/// OAKHALLOW_BENCH_LOGIC_PAIRS says how often each battle is fought; with 1 a profiler sees 200 units, then 400.
+int logicPairs() {
+    constexpr int pairs = 3;
+    const char* given = std::getenv("OAKHALLOW_BENCH_LOGIC_PAIRS");
+    return given != nullptr ? std::max(1, std::atoi(given)) : pairs;
 }
 
+struct Battle {
+    FrameTimes times;
+    std::string end;  ///< What is left of it.
+};
+
+Battle fight(const std::string& folder, int units) {
+    Session session(newGameIn(folder));
+    Siege siege(session, units);
+    const FrameTimes times = timeFrames(timedLogicFrames(), processorClock, [&] { siege.step(); });
+    return {times, fmt::format("at the end {} boxes, {} units alive, {} fallen", World::instance->BoxeLista.size(),
+                               helper().EnemyTargets.size() + helper().PlayerTargets.size(), siege.fallen())};
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+std::string spread(const std::vector<double>& values) {
+    return fmt::format("{:.2f} to {:.2f}", std::ranges::min(values), std::ranges::max(values));
+}
+
+/// The two battles take turns, the smaller first in one pair and the larger in the next, so that a change in the
+/// machine's load falls on both alike. Each pair gives a ratio; the median is printed.
 void measureLogic(const std::string& folder) {
-    const double small = measureBattle(folder, 200);
-    const double large = measureBattle(folder, 400);
-    print("400 units against 200", fmt::format("{:.2f} times", large / small));
+    constexpr int small = 200;
+    constexpr int large = 400;
+    std::map<int, std::vector<double>> means;
+    std::map<int, Battle> last;
+    std::vector<double> ratios;
+    const int pairs = logicPairs();
+    for (int pair = 0; pair < pairs; ++pair) {
+        const std::array order = pair % 2 == 0 ? std::array{small, large} : std::array{large, small};
+        for (const int units : order) {
+            last[units] = fight(fmt::format("{}/{}-{}", folder, units, pair), units);
+            means[units].push_back(last[units].times.mean);
+        }
+        ratios.push_back(means[large].back() / means[small].back());
+    }
+    for (const int units : {small, large}) {
+        print(fmt::format("logic and physics, {} units", units),
+              fmt::format("{:.2f} ms a frame ({} in {} battles), p99 {:.2f} ms ({})", median(means[units]),
+                          spread(means[units]), pairs, last[units].times.p99, last[units].end));
+    }
+    print(fmt::format("{} units against {}", large, small),
+          fmt::format("{:.2f} times ({} in {} pairs)", median(ratios), spread(ratios), pairs));
 }
 
 /// Frames follow each other without a pause, so the rate is the most that the machine can give.

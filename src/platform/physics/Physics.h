@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <limits>
@@ -9,6 +10,8 @@
 #include "platform/physics/Collider.h"
 
 namespace oakhallow {
+
+struct ColliderRecord;
 
 /// The nearest thing on a ray; tests false after a miss.
 struct RayHit {
@@ -37,6 +40,39 @@ void setLayerMatrix(std::initializer_list<LayerRule> rules);
 
 /// A ray that starts inside a collider hits it at distance 0. `direction` need not have unit length.
 RayHit raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask);
+
+/// Answers for many rays from one eye what `raycast(eye, direction, length, mask)` would tell of each: whether the
+/// first thing that it meets is on a layer of `targets`. It remembers what the last rays met: when one of those lies
+/// on the next ray too, that ray is cast only as far as it, through fewer colliders, and not at all when nothing of
+/// the targets comes as near the eye. Use it at once and let it go: nothing may be enabled, disabled or moved while it
+/// lives.
+class SightLines {
+public:
+    SightLines(Vec2 eye, LayerMask mask, LayerMask targets);
+
+    bool reachTarget(Vec2 direction, float length);
+
+private:
+    /// The last few colliders met, the latest first.
+    struct Met {
+        static constexpr std::size_t kept = 4;
+        std::array<const ColliderRecord*, kept> records{};
+
+        void keep(const ColliderRecord* record);
+    };
+
+    bool castWhole(Vec2 end);
+    /// How far around the eye, along either axis, nothing of the targets reaches.
+    float targetsClear();
+
+    Vec2 eye_;
+    LayerMask mask_;
+    LayerMask targets_;   ///< Those of the mask's layers.
+    LayerMask blockers_;  ///< The mask's other layers.
+    Met targetsMet_;
+    Met blockersMet_;
+    float targetsClear_ = -1;  ///< Below 0 until it is needed.
+};
 
 std::vector<Ref<Collider>> overlapBox(Vec2 centre, Vec2 size, LayerMask mask, std::size_t limit = unlimited);
 std::vector<Ref<Collider>> overlapCircle(Vec2 centre, float radius, LayerMask mask, std::size_t limit = unlimited);

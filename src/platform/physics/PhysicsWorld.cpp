@@ -247,16 +247,23 @@ Ref<Body> PhysicsWorld::bodyAbove(const Node& node) const {
 
 RayHit PhysicsWorld::firstHit(Vec2 origin, Vec2 end, LayerMask mask) {
     b2RayCastInput ray{toBox2d(origin), toBox2d(end), 1};
-    const ColliderRecord* nearest = nullptr;
     Vec2 normal{0};
-    const b2Vec2 backwards = toBox2d(normalized(origin - end));
+    const ColliderRecord* nearest = nearestAlong(ray, mask, &normal);
+    if (!nearest) return {};
+    const Vec2 point = origin + (end - origin) * ray.maxFraction;
+    return {nearest->collider, point, normal, glm::distance(origin, point)};
+}
+
+const ColliderRecord* PhysicsWorld::nearestAlong(b2RayCastInput& ray, LayerMask mask, Vec2* normal) {
+    const ColliderRecord* nearest = nullptr;
+    const b2Vec2 backwards = toBox2d(normalized(fromBox2d(ray.p1 - ray.p2)));
     const auto tryCollider = [&](const ColliderRecord& record) {
         if (!record.native->IsEnabled()) return;
         for (const b2Fixture* fixture : record.fixtures) {
             b2RayCastOutput hit{backwards, 0};
             if (!fixture->TestPoint(ray.p1) && !fixture->RayCast(&hit, ray, 0)) continue;
             nearest = &record;
-            normal = fromBox2d(hit.normal);
+            if (normal) *normal = fromBox2d(hit.normal);
             ray.maxFraction = hit.fraction;
         }
     };
@@ -266,9 +273,7 @@ RayHit PhysicsWorld::firstHit(Vec2 origin, Vec2 end, LayerMask mask) {
     } else {
         index_.inArea({ray.p1, ray.p1}, mask, tryCollider);  // Box2D aborts on a ray of no length.
     }
-    if (!nearest) return {};
-    const Vec2 point = origin + (end - origin) * ray.maxFraction;
-    return {nearest->collider, point, normal, glm::distance(origin, point)};
+    return nearest;
 }
 
 ColliderRecord* PhysicsWorld::recordOf(const ColliderTicket& ticket) {

@@ -115,6 +115,8 @@ public:
 
     /// Brings Box2D up to date with every component.
     void syncAll();
+    /// Brings it up to date with what has changed since, as queries need.
+    void syncStale();
     /// Brings it up to date with one body and its colliders.
     void syncWhole(BodyRecord& record);
     Ref<Body> bodyAbove(const Node& node) const;
@@ -134,6 +136,9 @@ public:
 
     /// The first thing on the mask's layers from `origin` to `end`, or whatever holds `origin`.
     RayHit firstHit(Vec2 origin, Vec2 end, LayerMask mask);
+    /// The same from `ray.p1` to `ray.p2`, as far as `ray.maxFraction`, which it lowers to the hit. A tie goes to the
+    /// collider met last.
+    const ColliderRecord* nearestAlong(b2RayCastInput& ray, LayerMask mask, Vec2* normal = nullptr);
 
     /// Calls `visit(record)` for each fixture on the mask's layers that overlaps the shape.
     template <class Visit>
@@ -163,7 +168,6 @@ private:
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     void markStale(ColliderRecord& record);
-    void syncStale();
     void syncPose(BodyRecord& record);
     void syncSettings(BodyRecord& record);
     void syncCollider(ColliderRecord& record);
