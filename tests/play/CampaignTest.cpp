@@ -105,9 +105,7 @@ TEST_F(LongCampaign, EachOfTheThreeWorldsIsWonWithWhatItPays) {
     launch();
     for (int world = 1; world <= 3; ++world) {
         SCOPED_TRACE(world);
-        // The first world is won in three tries a stage. The later ones are held more loosely: a seed may meet a
-        // stage after a new kind joins (37 to 41) that takes the bot a fourth or fifth.
-        const int mostTries = world == 1 ? 3 : 5;
+        constexpr int mostTries = 3;
         const std::vector<StageResult> results = playWorld({.mostTries = mostTries});
         ASSERT_EQ(playerData().PoziomTrudnosci, world + 1)
             << mostTries << " tries did not win stage " << results.size();
@@ -119,7 +117,10 @@ TEST_F(LongCampaign, EachOfTheThreeWorldsIsWonWithWhatItPays) {
         for (int stage = 1; const StageResult& result : results) {
             EXPECT_THAT(result.seconds, testing::AllOf(testing::Gt(40), testing::Lt(1000))) << stage++;
         }
-        if (world > 1) continue;
+        if (world > 1) {
+            EXPECT_GE(closeFightsLate(results), 1) << "the end of a later world presses too";
+            continue;
+        }
         for (int stage = 1; stage <= 10; ++stage) {
             const StageResult& result = results.at(static_cast<std::size_t>(stage - 1));
             EXPECT_EQ(result.tries, 1) << stage;

@@ -48,7 +48,7 @@ std::vector<Entry> entries() {
     constexpr Kind powerUp = Kind::PowerUps;
     // clang-format off
     return {
-        {.name = Residents1, .kind = Kind::Krol, .price = {60, 60}, .life = {30, 15}, .starter = true, .tokens = true},
+        {.name = Residents1, .kind = Kind::Krol, .price = {60, 60}, .life = {60, 25}, .starter = true, .tokens = true},
         {.name = Wall1, .kind = wall, .boxes = 3, .price = {6, 3}, .copy = 20, .starter = true},
         {.name = Wall2, .kind = wall, .boxes = 4, .price = {6, 2}, .copy = 25, .starter = true},
         {.name = Wall3, .kind = wall, .boxes = 4, .price = {6, 2}, .copy = 25, .starter = true},
@@ -84,12 +84,12 @@ std::vector<Entry> entries() {
         {.name = CastleDefence4, .kind = defence, .price = {140, 90}, .copy = 170, .damage = {36, 8}, .range = {8, 0.25f}},
         {.name = ResFrozenMan, .kind = unit, .price = {160, 100}, .copy = 200, .life = {160, 30}, .damage = {24, 5}},
 
-        {.name = PowerUps1, .kind = powerUp, .price = {50, 40}, .copy = 8, .damage = {20, 8}, .stage = 4},
-        {.name = PowerUps2, .kind = powerUp, .price = {60, 40}, .copy = 8, .damage = {40, 15}, .stage = 8},
-        {.name = PowerUps3, .kind = powerUp, .price = {80, 50}, .copy = 16, .damage = {8, 3}, .stage = 14},
-        {.name = PowerUps4, .kind = powerUp, .price = {80, 50}, .copy = 12, .damage = {4, 2}, .stage = 20},
-        {.name = PowerUps5_Chmura, .kind = powerUp, .price = {100, 60}, .copy = 20, .damage = {12, 4}, .stage = 26},
-        {.name = PowerUps6, .kind = powerUp, .price = {120, 70}, .copy = 24, .damage = {50, 15}, .stage = 32},
+        {.name = PowerUps1, .kind = powerUp, .price = {50, 40}, .copy = 8, .damage = {40, 10}, .stage = 4},
+        {.name = PowerUps2, .kind = powerUp, .price = {60, 40}, .copy = 8, .damage = {80, 20}, .stage = 8},
+        {.name = PowerUps3, .kind = powerUp, .price = {80, 50}, .copy = 16, .damage = {16, 4}, .stage = 14},
+        {.name = PowerUps4, .kind = powerUp, .price = {80, 50}, .copy = 12, .damage = {8, 3}, .stage = 20},
+        {.name = PowerUps5_Chmura, .kind = powerUp, .price = {100, 60}, .copy = 20, .damage = {24, 5}, .stage = 26},
+        {.name = PowerUps6, .kind = powerUp, .price = {120, 70}, .copy = 24, .damage = {100, 20}, .stage = 32},
     };
     // clang-format on
 }

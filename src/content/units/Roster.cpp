@@ -91,22 +91,24 @@ Node& swoopingDragon(Walker& walker, const Kind& kind) {
 // In the order in which they join: the first two in stage 1, the third in stage 2, the fourth in stage 4, then one
 // every four stages. The 1st, 4th, 7th, 10th and 13th also make up the last group of every wave. A cheap kind takes
 // whatever budget the others leave once they are at their most, so its cost sets the size of the late hordes.
+// A later world adds the same few points to every blow, which multiplies the bite of a crowd that hits for 1, so
+// thieves, spearmen and archers hit for 2 or 3 and come thinner, and the breakers hit low enough for a rush to be held.
 // clang-format off
 constexpr Kind kinds[] = {
     // name            figure                 trade           life damage cost most first spacing coins speed  reach pause
     {Name::Rycerz,     Figure::Knight,        footSoldier,      6,   1,    7,  40,  5,    0.7f,   1,    0.7f,  0.45f},
-    {Name::RycerzMini, Figure::Thief,         thief,            3,   1,    8,  40,  4,    0.6f,   1,    1.3f,  0.4f},
-    {Name::Wlucznik,   Figure::Spearman,      footSoldier,      8,   2,    6,  30,  3,    0.8f,   2,    0.65f, 0.8f},
-    {Name::Lucznik,    Figure::Archer,        archer,           5,   1,    6,  12,  3,    1.1f,   2,    0.7f,  4.0f, 1.8f},
+    {Name::RycerzMini, Figure::Thief,         thief,            3,   2,   11,  40,  4,    0.6f,   1,    1.3f,  0.4f},
+    {Name::Wlucznik,   Figure::Spearman,      footSoldier,      8,   3,    8,  30,  3,    0.8f,   2,    0.65f, 0.8f},
+    {Name::Lucznik,    Figure::Archer,        archer,           5,   2,    9,   8,  3,    1.1f,   2,    0.7f,  4.0f, 1.8f},
     {Name::Drabiniarz, Figure::LadderCarrier, ladderPlanter,   16,   2,    8,   4,  2,    2.0f,   3,    0.9f,  0.45f},
-    {Name::Katapulta1, Figure::Catapult,      catapult,        18,   5,   20,   2,  1,    5.0f,   6,    0.5f,  5.0f, 3.0f},
-    {Name::RycBig,     Figure::MaceKnight,    footSoldier,     38,   5,   14,  16,  3,    1.5f,   4,    0.55f, 0.6f},
+    {Name::Katapulta1, Figure::Catapult,      catapult,        18,   5,   14,   5,  1,    5.0f,   6,    0.5f,  5.0f, 3.0f},
+    {Name::RycBig,     Figure::MaceKnight,    footSoldier,     38,   5,   20,  16,  3,    1.5f,   4,    0.55f, 0.6f},
     {Name::Smok1,      Figure::GreenDragon,   hoveringDragon,  18,   3,   16,   8,  2,    1.8f,   5,    1.0f,  4.5f, 2.0f},
-    {Name::Armata1,    Figure::Cannon,        cannon,          30,   9,   28,   2,  1,    5.0f,   8,    0.5f,  4.5f, 3.0f},
-    {Name::RycBig2,    Figure::AxeKnight,     ladderBearer,    56,   8,   22,  10,  3,    2.0f,   6,    0.6f,  0.6f},
-    {Name::Machina1,   Figure::WarWagon,      wagon,           64,  13,   50,   2,  1,    7.0f,  12,    0.7f,  1.2f},
+    {Name::Armata1,    Figure::Cannon,        cannon,          30,   9,   20,   3,  1,    5.0f,   8,    0.5f,  4.5f, 3.0f},
+    {Name::RycBig2,    Figure::AxeKnight,     ladderBearer,    56,   5,   22,  10,  3,    2.0f,   6,    0.6f,  0.6f},
+    {Name::Machina1,   Figure::WarWagon,      wagon,           64,   8,   50,   2,  1,    7.0f,  12,    0.7f,  1.2f},
     {Name::Smok2,      Figure::RedDragon,     swoopingDragon,  44,   6,   50,   2,  1,    4.0f,  12,    1.3f,  4.0f, 1.5f},
-    {Name::RycBig3,    Figure::BlackKnight,   footSoldier,     80,  13,   60,   8,  1,    3.5f,  10,    0.5f,  0.7f},
+    {Name::RycBig3,    Figure::BlackKnight,   footSoldier,     80,   6,   60,   8,  1,    3.5f,  10,    0.5f,  0.7f},
 };
 // clang-format on
 
