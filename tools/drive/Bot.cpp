@@ -76,7 +76,12 @@ public:
         const float start = Time::realNow();
         std::optional<LevelResult> result;
         while (!session_.ended() && inLevel() && Time::realNow() < start + seconds) {
-            if (!result && GameMenager::instance->MyGameState() != GameState::Game) result = takeStock(start);
+            if (!result && GameMenager::instance->MyGameState() == GameState::Game) watchTheFight();
+            if (!result && GameMenager::instance->MyGameState() != GameState::Game) {
+                result = takeStock(start);
+                result->mostBoxes = mostStanding_;
+                result->lowestKing = lowestKing_;
+            }
             if (GameMenager::instance->PauzaWGrze) {
                 session_.press("resume");
             } else if (control().isSteering()) {
@@ -90,6 +95,11 @@ public:
     }
 
 private:
+    void watchTheFight() {
+        mostStanding_ = std::max(mostStanding_, solidBoxes());
+        if (!helper().KrolWGrze.empty()) lowestKing_ = std::min(lowestKing_, kingsHealth());
+    }
+
     bool holds(Ref<Klocek> block) const {
         return !session_.ended() && inLevel() && control().isSteering() && control().Target == block;
     }
@@ -192,7 +202,9 @@ private:
     double thinkingTime_;
     std::optional<CastlePlan> plan_;  ///< Made with the first block, when the ruins stand.
     Ref<Klocek> current_;
-    int mostBoxes_ = 0;
+    int mostBoxes_ = 0;     ///< The most seen standing when power-ups were last thought of.
+    int mostStanding_ = 0;  ///< For the result: the most seen at any moment of the fight.
+    float lowestKing_ = 1;
     int failures_ = 0;  ///< Tries so far with the current block.
 };
 

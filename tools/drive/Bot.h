@@ -14,6 +14,8 @@ struct LevelResult {
     float seconds = 0;      ///< Since the bot took over.
     int boxesLeft = 0;      ///< Of the castle.
     float kingsHealth = 0;  ///< From 0 to 1.
+    int mostBoxes = 0;      ///< Standing at once while the waves came.
+    float lowestKing = 1;   ///< The king's health at its lowest while they came.
 };
 
 /// Plays the running level until it is left. It reads the game's state, but acts only through touches.
