@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 
+#include <fmt/ranges.h>
+
 #include "castle/SpamerKlockow.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
     std::optional<Session> session(std::in_place, options);
     returnToMap(*session);
     std::map<int, WorldFigures> worlds;
-    fmt::print("world stage tries seconds boxes-left king% most-boxes lowest-king% coins supply\n");
+    fmt::print("world stage tries seconds boxes-left king% most-boxes lowest-king% coins felled-by supply\n");
     bool won = true;
     while (won && playerData().PoziomTrudnosci <= lastWorld) {
         const int world = playerData().PoziomTrudnosci;
@@ -145,10 +147,12 @@ int main(int argc, char** argv) {
         const StageResult result = playStage(*session, habits);
         won = result.won;
         worlds[world].stages.push_back({stage, result});
-        fmt::print("{:5} {:5} {:5} {:7.0f} {:10} {:5.0f} {:10} {:12.0f} {:5}{}\n", world, stage,
+        const std::string felledBy =
+            result.kingsFelledBy.empty() ? "-" : fmt::format("{}", fmt::join(result.kingsFelledBy, ","));
+        fmt::print("{:5} {:5} {:5} {:7.0f} {:10} {:5.0f} {:10} {:12.0f} {:5} {:9}{}\n", world, stage,
                    won ? std::to_string(result.tries) : "lost", result.seconds, result.boxesLeft,
                    result.kingsHealth * 100, result.mostBoxes, result.lowestKing * 100, playerData().TotalCoins,
-                   blocks);
+                   felledBy, blocks);
         std::fflush(stdout);
         if (!won || playerData().PoziomTrudnosci != world) takeStock(worlds[world]);
         if (won && weakCastle && world == 1 && playerData().PoziomTrudnosci == 2) {

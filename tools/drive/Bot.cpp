@@ -67,6 +67,19 @@ LevelResult takeStock(float start) {
     return {GameMenager::instance->LewelZdobyty, Time::realNow() - start, solidBoxes(), kingsHealth()};
 }
 
+/// The kind of the attacker nearest the king, if one is near enough to strike him.
+std::string attackerAtTheKing() {
+    constexpr float strikingDistance = 1.5f;
+    const Vec2 king = helper().KrolWGrze.front()->position();
+    const Node* nearest = nullptr;
+    float nearestDistance = strikingDistance;
+    for (const Ref<Node>& enemy : helper().EnemyTargets) {
+        const float distance = enemy ? glm::distance(enemy->position(), king) : strikingDistance;
+        if (distance < nearestDistance) nearest = enemy.get(), nearestDistance = distance;
+    }
+    return nearest ? nearest->name : "afar";
+}
+
 class Bot {
 public:
     Bot(Session& session, double thinkingTime) : session_(session), thinkingTime_(thinkingTime) {}
@@ -81,6 +94,7 @@ public:
                 result = takeStock(start);
                 result->mostBoxes = mostStanding_;
                 result->lowestKing = lowestKing_;
+                if (!result->won && result->kingsHealth <= 0) result->kingFelledBy = lastStriker_;
             }
             if (GameMenager::instance->PauzaWGrze) {
                 session_.press("resume");
@@ -97,7 +111,11 @@ public:
 private:
     void watchTheFight() {
         mostStanding_ = std::max(mostStanding_, solidBoxes());
-        if (!helper().KrolWGrze.empty()) lowestKing_ = std::min(lowestKing_, kingsHealth());
+        if (helper().KrolWGrze.empty()) return;
+        const float health = kingsHealth();
+        if (health < lastHealth_) lastStriker_ = attackerAtTheKing();
+        lastHealth_ = health;
+        lowestKing_ = std::min(lowestKing_, health);
     }
 
     bool holds(Ref<Klocek> block) const {
@@ -205,7 +223,9 @@ private:
     int mostBoxes_ = 0;     ///< The most seen standing when power-ups were last thought of.
     int mostStanding_ = 0;  ///< For the result: the most seen at any moment of the fight.
     float lowestKing_ = 1;
-    int failures_ = 0;  ///< Tries so far with the current block.
+    float lastHealth_ = 1;
+    std::string lastStriker_;  ///< Who stood at the king's side when he was last hurt.
+    int failures_ = 0;         ///< Tries so far with the current block.
 };
 
 }  // namespace

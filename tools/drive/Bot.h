@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace oakhallow {
 
 class Session;
@@ -16,6 +18,8 @@ struct LevelResult {
     float kingsHealth = 0;  ///< From 0 to 1.
     int mostBoxes = 0;      ///< Standing at once while the waves came.
     float lowestKing = 1;   ///< The king's health at its lowest while they came.
+    /// When the king fell: the kind of attacker that stood at his side when he was last hurt, or "afar" if none did.
+    std::string kingFelledBy;
 };
 
 /// Plays the running level until it is left. It reads the game's state, but acts only through touches.

@@ -141,7 +141,10 @@ StageResult playStage(Session& session, const Habits& habits) {
             goToMap();
         }
         session.press("start");
+        std::vector<std::string> felledBy = std::move(result.kingsFelledBy);
         result = {playLevel(session, habits.thinkingTime), result.tries + 1};
+        if (!result.kingFelledBy.empty()) felledBy.push_back(result.kingFelledBy);
+        result.kingsFelledBy = std::move(felledBy);
         goToMap();
     }
     return result;

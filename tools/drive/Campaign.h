@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "drive/Bot.h"
 
 namespace oakhallow {
@@ -16,6 +19,7 @@ void buyUpgrades(Session& session);
 /// The result of the last try.
 struct StageResult : LevelResult {
     int tries = 0;
+    std::vector<std::string> kingsFelledBy;  ///< Of every try in which the king fell.
 };
 
 struct Habits {
