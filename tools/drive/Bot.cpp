@@ -205,8 +205,9 @@ private:
         }
     }
 
-    /// Keeps the power-ups for when the castle has begun to give way.
+    /// Keeps the power-ups for when the castle has begun to give way, and for nothing once the king has fallen.
     bool callPowerUp() {
+        if (GameMenager::instance->MyGameState() != GameState::Game || helper().KrolWGrze.empty()) return false;
         mostBoxes_ = std::max(mostBoxes_, solidBoxes());
         const bool hardPressed = solidBoxes() < mostBoxes_ - bearableLoss || kingsHealth() < 1;
         if (!hardPressed || attackersAtWalls().empty()) return false;
