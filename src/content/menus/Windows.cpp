@@ -1,11 +1,13 @@
 #include "content/menus/Menus.h"
 
 #include "content/effects/Effects.h"
+#include "content/scenes/GameScene.h"
 #include "content/ui/Kit.h"
 #include "devtools/DeveloperPage.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/MyButtonText.h"
 #include "ui/Settings.h"
+#include "ui/Widgets.h"
 #include "ui/WindowButtons.h"
 
 namespace oakhallow {
@@ -114,6 +116,9 @@ Ref<Node> pauseCard() {
     return makeTemplate("Pause", [](Node& root) {
         Node& frame = ui::window(root, {.title = "Paused", .size = {720, 520}, .ownVeil = true});
         OknoPauza& card = root.add<OknoPauza>();
+        auto& inFront = root.add<CanvasInFront>();  // Over the coins in flight and the counters too.
+        inFront.order = PausedMenu;
+        inFront.usualOrder = Menu;
         ui::button(frame, "resume", {.at = {0, 50}, .size = {520, 140}}, {.term = "Resume", .icon = "play"})
             .clicked.bind(card, &OknoPauza::BtnResume);
         ui::button(frame, "quit", bottomButton(0, 520), {.tone = ui::Tone::Red, .term = "GiveUp", .icon = "door"})
