@@ -122,15 +122,35 @@ TEST_F(Ballroom, OneTakeAPeriodWhateverIsPressed) {
     EXPECT_EQ(playerData().TotalCoins, 30);
 }
 
-TEST_F(Ballroom, TheTouchesOfTheTutorialDoNotCloseIt) {
+TEST_F(Ballroom, ItsTaxIsWholeInItsFirstFrameWhetherDueOrNot) {
+    struct Case {
+        std::optional<std::string> lastTake;
+        std::string shown;
+    };
+    for (const Case& c : {Case{std::nullopt, "Collect"}, Case{"03/05/2026 09:00:00", "2h : 59min"}}) {
+        SCOPED_TRACE(c.shown);
+        launch([&c](PlayerData& record) {
+            record.ListaKsiezniczek = {lodger(37)};
+            record.BoolDict["SalaBalowaOdblokowana"] = true;
+            if (c.lastTake) record.DateTimeDict["Podatek"] = *c.lastTake;
+        });
+        press("ballroom");
+        EXPECT_TRUE(shows("37") && shows(c.shown));
+    }
+}
+
+TEST_F(Ballroom, TheTouchesOfTheTutorialGoOnAndSaySoButDoNotCloseIt) {
     enter({lodger(9)}, {}, false);
-    for (int text = 0; text < 2; ++text) {
+    for (const std::string text : {"Welcome to the ballroom", "They pay rent"}) {
         wait(1.5f);
+        EXPECT_TRUE(shows(text));
+        EXPECT_TRUE(shows("Tap to continue")) << "no sign of the way on";
         EXPECT_FALSE(canPress("next"));
         tapTheFloor();
     }
     wait(1);
     EXPECT_EQ(state(), "SalaBalowa");
+    EXPECT_FALSE(shows("Tap to continue"));
     EXPECT_TRUE(canPress("next"));
     EXPECT_TRUE(DataCr::instance->LoadBool("SalaBalowaOdblokowana"));
 }

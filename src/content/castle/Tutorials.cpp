@@ -114,6 +114,12 @@ Ref<Node> ballroomTutorial() {
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;
         guide.NameTekstu = "KrokSala";
+        // As the chest screen does while it waits; where the way on appears once the guide is done.
+        guide.tapHint = ui::title(root, {.anchor = anchor::BottomRight, .at = {-40, 50}, .size = {640, 100}},
+                                  {.term = "TapToContinue"})
+                            .node();
+        guide.tapHint->add<Pulse>();
+        guide.tapHint->setActive(false);
     });
 }
 
