@@ -182,7 +182,7 @@ Routine TutorialManager::buildingScript() {
     NextKrok();
     co_await seconds(4);
     // The first words stay until the first squares are built over, then the next take their place.
-    while (TutorialBudowanie::instance->Krok == 0) co_await seconds(0.5f);
+    while (TutorialBudowanie::instance && TutorialBudowanie::instance->Krok == 0) co_await seconds(0.5f);
     NextKrokOkno2();
     while (!wallsAreBehind()) co_await seconds(0.5f);
     NextKrok();
