@@ -278,7 +278,7 @@ TEST(Kill, AtEveryPayingMomentEachDealIsWhollyMade) {
 // Near the bound, what a credit would add past it is never shown, so a kill just after it lands takes nothing back.
 TEST(Kill, NearTheBoundWhatWasShownWhenACreditLandedSurvives) {
     const Moment nearTheBound{"near the bound", [](PlayerData& record) {
-                                  record.Stage = 5;  // Its island gives a power-up, which the player holds the most of.
+                                  record.Stage = 5;
                                   record.TotalCoins = mostHeld - 10;
                                   record.TotalGems = mostHeld - 5;
                                   record.ConsumbleOnLevel[ItemsName::PowerUps1] = mostHeld;
