@@ -80,8 +80,8 @@ void PlayerData::addConsumable(ItemsName item, int count) {
 
 void PlayerData::addToCount(const std::string& key, int count) { addHeld(IntDict[key], count, key); }
 
-void PlayerData::addHeld(int& held, int count, std::string_view what) const {
-    const std::int64_t room = std::max(held, mostHeld);  // Nor is a number that is already past the bound cut.
+void PlayerData::addHeld(int& held, int count, std::string_view what) {
+    const std::int64_t room = std::max(held, mostHeld);  // One that is past the bound already is not cut either.
     const std::int64_t wanted = std::int64_t{held} + count;
     const bool fits = wanted <= room;
     if (DataCr::instance && this == &DataCr::instance->InstDataKlas) {

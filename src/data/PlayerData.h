@@ -48,7 +48,7 @@ struct PlayerData {
     void addToCount(const std::string& key, int count);
 
 private:
-    void addHeld(int& held, int count, std::string_view what) const;
+    void addHeld(int& held, int count, std::string_view what);
     /// Fills in what an older record did not have yet.
     void SprawdzamCzyCosNowegoNieZostaloDodaneDoKlasy();
 };
