@@ -1,5 +1,7 @@
 #include "platform/canvas/TextLayout.h"
 
+#include <string_view>
+
 #include "platform/canvas/Glyphs.h"
 
 namespace oakhallow {
@@ -46,6 +48,13 @@ std::vector<PlacedLetter> measuredLetters(const std::string& text, const TextSty
     return letters;
 }
 
+/// Whether the letter there is one that a line must not begin with, such as the colon of "6d : 23h".
+bool opensNoLine(const std::vector<PlacedLetter>& letters, std::size_t index) {
+    if (index >= letters.size()) return false;
+    const std::u32string_view closing = U":;!?)";
+    return closing.find(letters[index].letter.code) != std::u32string_view::npos;
+}
+
 /// The longest line from `begin` that breaks at a blank and fits; a single word may be wider.
 Line lineFrom(const std::vector<PlacedLetter>& letters, std::size_t begin, float maxWidth) {
     Line line{begin, begin};
@@ -57,7 +66,7 @@ Line lineFrom(const std::vector<PlacedLetter>& letters, std::size_t begin, float
             break;
         }
         if (next.letter.code == U' ') {
-            if (line.end > begin) atLastBlank = line;
+            if (line.end > begin && !opensNoLine(letters, line.end + 1)) atLastBlank = line;
         } else if (atLastBlank && line.width + next.advance > maxWidth + tolerance) {
             return *atLastBlank;
         }

@@ -143,6 +143,20 @@ TEST(TextLayout, NoLetterShrinksBelowTheFloorAndAOneLineTextThenBreaksAtItsBlank
     EXPECT_EQ(lines("Castle keep of the king", line), 2u);
     // One word that does not fit even so stays at the floor and spills over.
     EXPECT_THAT(sizes("Verteidigungsanlagenverwaltung", line), testing::Each(20));
+    // A countdown breaks after its colons, never before one.
+    const TextStyle atFloor{.size = 20};
+    const float width =
+        (measureText("6d : 23h", atFloor, infinity).x + measureText("6d : 23h :", atFloor, infinity).x) / 2;
+    const TextLayout countdown = layOutText("6d : 23h : 59min", {.size = 40, .wrap = false}, {{0, 0}, {width, 90}}, 20);
+    std::vector<char32_t> lineStarts;
+    std::optional<float> baseline;
+    for (const PlacedLetter& placed : countdown.letters) {
+        if (placed.size == 0 || placed.pen.y == baseline) continue;
+        baseline = placed.pen.y;
+        lineStarts.push_back(placed.letter.code);
+    }
+    EXPECT_GE(lineStarts.size(), 2u);
+    EXPECT_THAT(lineStarts, testing::Not(testing::Contains(U':')));
     // A letter tagged smaller than the floor is raised to it; the others shrink no further than they must.
     const std::vector<float> tagged = sizes("x<size=30%>y", {.size = 40});
     EXPECT_THAT(tagged, testing::ElementsAre(40, 20));
