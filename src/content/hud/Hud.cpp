@@ -29,8 +29,8 @@ namespace {
 
 constexpr float edge = 20;  ///< Between the screen's edge and what stands at it.
 constexpr Vec2 startingBlockCell{112, 104};
-constexpr float startingBlockCountHeight =
-    66;  ///< Room for counts that stay legible in the store's small copy of the strip.
+/// Room for counts that stay legible in the store's small copy of the strip.
+constexpr float startingBlockCountHeight = 66;
 constexpr Vec2 powerUpCell{116, 116};
 constexpr Vec2 powerUpSpacing{16, 12};
 constexpr Vec2 producerCell{104, 104};
