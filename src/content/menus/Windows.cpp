@@ -152,13 +152,14 @@ Ref<Node> languageWindow() {
     });
 }
 
-Ref<Node> saveFailureWindow() {
-    return makeTemplate("Save failure window", [](Node& root) {
-        Node& frame = ui::window(root, {.title = "NotSavedTitle", .size = {900, 640}});
+Ref<Node> saveFailureWindow(const std::string& name, const std::string& terms) {
+    return makeTemplate(name, [terms](Node& root) {
+        Node& frame = ui::window(root, {.title = terms + "Title", .size = {900, 640}});
         ui::image(frame, "scroll", {.at = {-280, 60}, .size = {170, 170}});
-        ui::label(frame, {.at = {90, 60}, .size = {540, 250}}, {.term = "NotSavedText", .size = 40});
-        ui::button(frame, "close", bottomButton(0, 420), {.term = "NotSavedOk"})
+        ui::label(frame, {.at = {90, 60}, .size = {540, 250}}, {.term = terms + "Text", .size = 40});
+        ui::button(frame, "close", bottomButton(0, 420), {.term = terms + "Ok"})
             .clicked.bind(root.add<ZamykanieOkna>(), &ZamykanieOkna::OnClick);
+        root.add<AndroidBackXButton>();
     });
 }
 
