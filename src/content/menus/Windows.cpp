@@ -68,14 +68,22 @@ void addLinks(Node& frame, Panel_Setings& page) {
         {"privacy", "Privacy", "lock", &Panel_Setings::Privacy},
         {"terms", "Terms", "scroll", &Panel_Setings::TermOfUse},
     };
-    constexpr Vec2 size{274, 104};
-    Node& grid = ui::grid(frame, "Links", {.anchor = anchor::Bottom, .at = {0, 72}, .size = {850, 218}},
-                          {.cell = size, .spacing = {10, 10}})
+    // Three links above and two below, each row as wide as the switches: the long names of the legal pages get the
+    // room of a wider button.
+    constexpr float width = 842, height = 104, spacing = 10;
+    Node& rows = ui::column(frame, "Links",
+                            {.anchor = anchor::Bottom, .at = {0, 72}, .size = {width, 2 * height + spacing}}, spacing)
                      .node();
-    for (const Link& link : links) {
-        ui::button(grid, link.name, {.size = size},
-                   {.tone = ui::Tone::Wood, .term = link.term, .icon = link.icon, .size = 32})
-            .clicked.bind(page, link.action);
+    const std::size_t aboveCount = 3;
+    for (std::size_t first = 0, count = aboveCount; first < std::size(links); first += count) {
+        count = std::min(aboveCount, std::size(links) - first);
+        const float buttonWidth = (width - spacing * static_cast<float>(count - 1)) / static_cast<float>(count);
+        Node& row = ui::row(rows, "Row", {.size = {width, height}}, spacing).node();
+        for (std::size_t i = first; i < first + count; ++i) {
+            ui::button(row, links[i].name, {.size = {buttonWidth, height}},
+                       {.tone = ui::Tone::Wood, .term = links[i].term, .icon = links[i].icon, .size = 32})
+                .clicked.bind(page, links[i].action);
+        }
     }
 }
 
