@@ -409,7 +409,7 @@ Routine SpamerKlockow::crownCastle() {
 }
 
 bool SpamerKlockow::mayLetOffLastBlock() const {
-    return !Sterowanie::instance->IsTouching && lastBlockLetAlone_ >= longestLastBlock;
+    return !Sterowanie::instance->IsTouching && Time::reached(lastBlockLetAlone_, longestLastBlock);
 }
 
 void SpamerKlockow::onFrame() {

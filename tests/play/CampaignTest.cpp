@@ -1,7 +1,5 @@
 #include "drive/Campaign.h"
 
-#include "castle/SpamerKlockow.h"
-#include "castle/Sterowanie.h"
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
 #include "platform/canvas/Image.h"
