@@ -1,6 +1,7 @@
 #include "flow/Tutorial.h"
 
 #include "CastlePlay.h"
+#include "castle/SpamerKlockow.h"
 #include "castle/StartScenery.h"
 #include "content/castle/StartSets.h"
 #include "data/DataCr.h"
@@ -45,6 +46,20 @@ protected:
         ASSERT_TRUE(waitUntil(15, [] { return static_cast<bool>(TutorialBudowanie::instance); }));
     }
 
+    /// One tip is up, over the guide, who stands ready below its tail.
+    static void expectOneTipOverTheGuide() {
+        const TutorialManager& guide = *TutorialBudowanie::instance->node().get<TutorialManager>();
+        std::vector<Rect> up;
+        for (const Ref<OknoTutorial>& speech : {guide.oknoTut, guide.oknoTut2}) {
+            if (speech->node().isActive()) up.push_back(speech->windowRect->worldRect());
+        }
+        ASSERT_EQ(up.size(), 1) << "tips up at once";
+        const Vec2 feet = guide.SkelAnim->node().position();
+        EXPECT_TRUE(guide.SkelAnim->node().isActive());
+        EXPECT_TRUE(up[0].min.x < feet.x && feet.x < up[0].max.x && up[0].min.y > feet.y)
+            << "a tip without its speaker";
+    }
+
     void dropAt(int column) {
         ASSERT_TRUE(waitForBlock());
         wait(0.1f);
@@ -56,14 +71,21 @@ protected:
 TEST_F(Building, TheTutorialIsFollowedToItsEndByTouch) {
     startTutorial();
     wait(5);
-    EXPECT_TRUE(shows("The king needs a castle"));
-    EXPECT_TRUE(shows("to turn the block"));
-
     const Ref<Klocek> first = control().Target;
     carryTo(centreOf(1, 1));
     wait(1.5f);
     EXPECT_EQ(control().Target, first) << "a block off its squares comes back";
     EXPECT_GT(first->node().position().y, 4);
+    wait(5);
+    EXPECT_TRUE(shows("The king needs a castle")) << "the first tip goes before its squares are filled";
+    EXPECT_FALSE(shows("to turn the block"));
+    expectOneTipOverTheGuide();
+
+    ASSERT_NO_FATAL_FAILURE(followStep());
+    wait(0.6f);
+    EXPECT_FALSE(shows("The king needs a castle")) << "the first tip outstays its squares";
+    EXPECT_TRUE(shows("to turn the block"));
+    expectOneTipOverTheGuide();
 
     while (!TutorialBudowanie::instance->KoniecTutoriala) ASSERT_NO_FATAL_FAILURE(followStep());
     EXPECT_EQ(timesLogged("Rozpoczunam dekoracje wnetrz"), 1);
@@ -72,6 +94,8 @@ TEST_F(Building, TheTutorialIsFollowedToItsEndByTouch) {
     for (const int column : {1, 16, 1, 16, 1, 16}) dropAt(column);
     wait(1);
     EXPECT_TRUE(shows("Now for your people"));
+    EXPECT_FALSE(shows("to turn the block"));
+    expectOneTipOverTheGuide();
     EXPECT_FALSE(GameMenager::instance->MoznaZaczacSpamowacFale);
     for (const int column : {3, 9, 10}) dropAt(column);
     EXPECT_TRUE(GameMenager::instance->MoznaZaczacSpamowacFale);
@@ -109,7 +133,7 @@ TEST_F(Building, TheGuideAndHisWordsKeepClearOfTheGroundAndOfTheFallingBlock) {
         const TutorialManager& guide = *TutorialBudowanie::instance->node().get<TutorialManager>();
         constexpr float parchment = 34;  // Beyond the window's rectangle, twice as much below for the tail.
         for (const Ref<OknoTutorial>& speech : {guide.oknoTut, guide.oknoTut2}) {
-            ASSERT_TRUE(speech->node().isActive());
+            if (!speech->node().isActive()) continue;
             const Rect window = speech->windowRect->worldRect();
             const Rect drawn{window.min - Vec2{parchment, 2 * parchment}, window.max + parchment};
             EXPECT_GT(drawn.min.y, overWalkers);
@@ -183,6 +207,63 @@ TEST_F(Building, TheRoofCrownsAWonLevelAndEndsIt) {
     dropAt(16);
     EXPECT_TRUE(boxAt(16, 1).MojKlocek->node().get<KlocekEnd>());
     EXPECT_TRUE(waitUntil(15, [this] { return state() == "VictoryPage"; }));
+}
+
+TEST_F(Building, AHeldBlockOutlastsTheWinAndTheRoofFollowsItsRelease) {
+    startLevel(2);
+    ASSERT_TRUE(waitForBlock());
+    wait(1.5f);  // The waves' gate is open.
+    const Ref<Klocek> held = control().Target;
+    touch("down", held->node().position());
+    GameMenager::instance->GameWin();
+    wait(61);
+    ASSERT_EQ(control().Target, held);
+    EXPECT_FALSE(SpamerKlockow::instance->DachZespamowany);
+    lift();
+    dropAt(1);
+
+    ASSERT_TRUE(waitUntil(2, [] { return SpamerKlockow::instance->DachZespamowany && control().isSteering(); }));
+    const Ref<Klocek> roof = control().Target;
+    touch("down", roof->node().position());
+    wait(61);
+    ASSERT_EQ(control().Target, roof);
+    EXPECT_EQ(state(), "Win_WaveCleard");
+    lift();
+    dropAt(16);
+    EXPECT_TRUE(boxAt(16, 1).MojKlocek->node().get<KlocekEnd>());
+    EXPECT_TRUE(waitUntil(15, [this] { return state() == "VictoryPage"; }));
+}
+
+TEST_F(Building, AWonLevelEndsEvenIfNeitherTheLastBlockNorTheRoofFindsAPlace) {
+    startLevel(2);
+    ASSERT_TRUE(waitForBlock());
+    wait(1.5f);
+    const int coins = playerData().TotalCoins;
+    const Ref<Klocek> last = control().Target;
+    touch("down", last->node().position());
+    for (int row = 1; row < countOf(world().gridList); ++row) {
+        for (int column = 0; column < countOf(world().gridList[0]); ++column) {
+            if (!world().cellAtIndex(column, row)->zajety)
+                make(singleBox(), centreOf(column, row)).StartNaScenie = true;
+        }
+    }
+    GameMenager::instance->GameWin();
+    wait(20);  // Held, this time does not count.
+    lift();
+    wait(40);
+    ASSERT_EQ(control().Target, last) << "let off after only 40 s untouched";
+    EXPECT_FALSE(last->JuzJestemOsadzony);
+
+    ASSERT_TRUE(waitUntil(8, [] { return SpamerKlockow::instance->DachZespamowany && control().isSteering(); }));
+    EXPECT_FALSE(last);
+    const Ref<Klocek> roof = control().Target;
+    bool roofPlaced = false;
+    EXPECT_TRUE(waitUntil(90, [&] {  // 45 s for the roof, and a coin for each of 190 boxes.
+        roofPlaced = roofPlaced || (roof && roof->JuzJestemOsadzony);
+        return GameMenager::instance->MyGameState() == GameState::VictoryPage;
+    }));
+    EXPECT_FALSE(roofPlaced);
+    EXPECT_GT(playerData().TotalCoins, coins) << "the castle has paid";
 }
 
 }  // namespace

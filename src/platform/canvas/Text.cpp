@@ -1,6 +1,7 @@
 #include "platform/canvas/Text.h"
 
 #include <map>
+#include <optional>
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Glyphs.h"
@@ -70,6 +71,14 @@ private:
     Vec2 middle_{};
 };
 
+/// The scale that the floor of a text's letters reckons with, in steps of a twentieth so that a text is not set anew
+/// in every frame of a tween. A text scaled below half or above twice its size is on its way in or out: it keeps the
+/// floor of that scale meanwhile.
+float restingScale(float worldScale) {
+    constexpr float steps = 20;
+    return std::floor(std::clamp(worldScale, 0.5f, 2.0f) * steps + 0.01f) / steps;
+}
+
 }  // namespace
 
 const std::string& Text::text() const { return term_.empty() ? text_ : translate(term_); }
@@ -108,12 +117,34 @@ float Text::fittedScale() const {
     return scale > 0 ? scale : 1;
 }
 
+Rect Text::drawnBox() const {
+    std::optional<Rect> box;
+    for (const PlacedLetter& placed : layout().letters) {
+        if (placed.size <= 0 || placed.letter.code == U'\n') continue;
+        const Rect letter = lineBoxOf(placed);
+        box = box ? Rect{glm::min(box->min, letter.min), glm::max(box->max, letter.max)} : letter;
+    }
+    return box.value_or(Rect{});
+}
+
+float Text::smallestDrawnSize() const {
+    float smallest = 0;
+    for (const PlacedLetter& placed : layout().letters) {
+        if (placed.size <= 0 || placed.letter.code == 0 || placed.letter.code == U' ' || placed.letter.code == U'\n')
+            continue;
+        smallest = smallest > 0 ? std::min(smallest, placed.size) : placed.size;
+    }
+    return smallest;
+}
+
 void Text::defineInlineSprite(const std::string& name, Sprite sprite) { inlineSprites()[name] = sprite; }
 
 const TextLayout& Text::layout() const {
     const Rect area = localBounds();
-    if (!layout_ || layout_->area != area || layout_->style != style || layout_->text != text()) {
-        layout_ = std::make_shared<TextLayout>(layOutText(text(), style, area));
+    const float smallest = smallestTextSize / restingScale(node().worldScale().y);
+    if (!layout_ || layout_->area != area || layout_->style != style || layout_->text != text() ||
+        layout_->smallest != smallest) {
+        layout_ = std::make_shared<TextLayout>(layOutText(text(), style, area, smallest));
     }
     return *layout_;
 }

@@ -11,7 +11,11 @@ namespace oakhallow {
 
 struct TextLayout;
 
-/// Rich text in the rectangle of its node. It wraps, and shrinks until it fits.
+/// No letter is drawn smaller than this many canvas units, however little room its text has.
+inline constexpr float smallestTextSize = 20;
+
+/// Rich text in the rectangle of its node. It wraps, and shrinks until it fits, down to `smallestTextSize` as drawn;
+/// then a single line breaks at its blanks, and what still does not fit spills over.
 ///
 /// Tags: `<size=60%>`, `<size=70>`, `<color=yellow>`, `<color=#RRGGBB>`, `<b>`, `<s>`, `<voffset=.2em>`, `<wiggle>` and
 /// `<incr>` (pulses), each with its closing tag, and `<sprite name=coins>`.
@@ -35,6 +39,11 @@ public:
     Vec2 preferredSize(float width) const;
     /// The share of the style's size that the text is set at in its rectangle: below 1 when it had to shrink.
     float fittedScale() const;
+
+    /// In the node's own space: the box around the lines that are drawn, and the size of the smallest letter in them.
+    /// Both are empty when nothing is drawn.
+    Rect drawnBox() const;
+    float smallestDrawnSize() const;
 
     /// Makes `<sprite name=...>` show a sprite.
     static void defineInlineSprite(const std::string& name, Sprite sprite);
