@@ -48,6 +48,23 @@ protected:
         EXPECT_TRUE(waitUntil(60, [&] { return !answer.empty(); }));
         return answer.substr(0, 16);
     }
+    /// The first source tells a time that the test moves, for the menu, whose daily rewards ask for it too.
+    void serveClock(const std::string& time) {
+        setServerTime(time);
+        serve([this](httplib::Response& response) { body(R"({"datetime":")" + serverTime() + R"("})")(response); },
+              broken, broken, false);
+    }
+    void setServerTime(const std::string& time) {
+        const std::scoped_lock lock(mutex_);
+        serverTime_ = time;
+    }
+    std::string serverTime() {
+        const std::scoped_lock lock(mutex_);
+        return serverTime_;
+    }
+    bool calendarOpens() {
+        return waitUntil(5, [] { return GameMenager::instance->MyGameStateT == GameState::DailyRwards; });
+    }
     std::vector<std::string> takeRequests() {
         const std::scoped_lock lock(mutex_);
         return std::exchange(requests_, {});
@@ -71,6 +88,7 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::vector<std::string> requests_;
+    std::string serverTime_;
 };
 
 TEST_F(WebTime, TheFirstSourceIsAskedOnceInFiveMinutes) {
@@ -123,47 +141,23 @@ TEST_F(WebTime, OfflineNoRequestGetsOut) {
 }
 
 TEST_F(WebTime, AServerYearsAheadHoldsTheNextDailyRewardBackNoLongerThanItsWait) {
-    std::mutex mutex;
-    std::string now = "2031-03-05T10:00:00Z";
-    serve(
-        [&](httplib::Response& response) {
-            const std::scoped_lock lock(mutex);
-            body(R"({"datetime":")" + now + R"("})")(response);
-        },
-        broken, broken, false);
-    const auto calendarOpens = [&] {
-        return waitUntil(5, [] { return GameMenager::instance->MyGameStateT == GameState::DailyRwards; });
-    };
+    serveClock("2031-03-05T10:00:00Z");
     EXPECT_FALSE(calendarOpens());
     EXPECT_EQ(formatDateTime(DataCr::instance->LoadDataTime("lastLoginDate")).substr(0, 16), "03/05/2031 10:00");
 
     for (const auto& [time, opens] :
          {std::pair{"2026-03-05T10:00:00Z", false}, {"2026-03-06T05:59:00Z", false}, {"2026-03-06T06:01:00Z", true}}) {
-        {
-            const std::scoped_lock lock(mutex);
-            now = time;
-        }
+        setServerTime(time);
         launch();
         EXPECT_EQ(calendarOpens(), opens) << time;
     }
 }
 
 TEST_F(WebTime, AClaimMadeWhileTheServerRanAheadCountsItsWaitFromWhenItReallyHappened) {
-    std::mutex mutex;
-    std::string now = "2031-03-05T10:00:00Z";
-    serve(
-        [&](httplib::Response& response) {
-            const std::scoped_lock lock(mutex);
-            body(R"({"datetime":")" + now + R"("})")(response);
-        },
-        broken, broken, false);
+    serveClock("2031-03-05T10:00:00Z");
     const auto at = [&](const std::string& time) {
-        const std::scoped_lock lock(mutex);
-        now = time + "Z";
+        setServerTime(time + "Z");
         options.clock = time;
-    };
-    const auto calendarOpens = [&] {
-        return waitUntil(5, [] { return GameMenager::instance->MyGameStateT == GameState::DailyRwards; });
     };
     const auto lastClaim = [] { return playerData().DateTimeDict.valueOr("lastLoginDate").substr(0, 16); };
 
