@@ -234,10 +234,15 @@ TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
     const int last = countOf(helper().EnemyWavePack->LevelSetsPack);
     for (const auto& goOn : waysOn) {
         launchAt(last);
+        ZrobScreenZamku::instance->ZapiszScreen(last);
         finishLevel(true);
         skipCards();
         wait(2.5f);
         EXPECT_EQ(playerData().Stage, last);
+        ASSERT_TRUE(waitUntil(10, [&] { return canPress("next-world"); }));
+        const Ref<UI_Level_Cell> won = island(last);
+        EXPECT_TRUE(won->ZamekZdoybty->isActive()) << "the last island shows no castle";
+        EXPECT_EQ(won->loadZamekImageSkr->KtoryLewelWczytany, last);
         goOn();
         wait(1);
         EXPECT_EQ(playerData().PoziomTrudnosci, 2);
