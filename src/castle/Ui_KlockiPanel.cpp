@@ -4,6 +4,7 @@
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "flow/GameMenager.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/Text.h"
 #include "shared/Actions.h"
@@ -79,6 +80,7 @@ Ref<ButtonPowerup> Ui_KlockiPanel::makeButton(ConsumbleInLevel* powerUp) {
     UpdateGrid();
     const Ref<ButtonPowerup> button = made->get<ButtonPowerup>();
     button->JakiPowerUp = powerUp;
+    button->BtnSkr->interactable = takesTouches;
     return button;
 }
 

@@ -163,6 +163,10 @@ Routine Panel_DailyRewards::deliver(Ref<UI_Nagroda> card) {
 
     const bool toBar = reward.isForItem() && pageOf(*card) != RodzajPodstrony::PowerUps;
     if (toBar) co_await showBar();
+    if (reward.isForItem() && !toBar) {
+        showTray();
+        co_await seconds(trayPopSeconds);
+    }
     card->Claim();
     if (reward.isForItem()) {
         flyHome(*card, toBar ? ZespMenuDol->node().position() : BocznyPanelZPowerupami->node().position());

@@ -40,27 +40,37 @@ Routine RewardScreen::hideBar() {
     destroy(ZespMenuDol->node());
 }
 
+void RewardScreen::showTray() {
+    if (powerUpTray->activeSelf()) return;
+    powerUpTray->setActive(true);
+    powerUpTray->setLocalScale(0.5f);
+    tweenScale(powerUpTray, 1, trayPopSeconds).ease(Ease::OutBack);
+}
+
 Node& RewardScreen::pageButton(RodzajPodstrony page) const { return ZespMenuDol->AllButtonsDict.at(page)->node(); }
 
 void RewardScreen::flyHome(UI_Nagroda& card, Vec2 end) {
+    flyHome(card, helper().GenerujLadnaSciezke(card.node().position(), end));
+}
+
+void RewardScreen::flyHome(UI_Nagroda& card, std::vector<Vec2> path) {
     const RodzajPodstrony page = pageOf(card);
     const Ref<Node> flyer = card.node();
+    const Vec2 end = path.back();
     helper().Ui_whip->Play(1, 1);
     flyer->setParent(node());
     flyer->setSiblingIndex(node().childCount());
-    tweenPath(flyer, helper().GenerujLadnaSciezke(flyer->position(), end), flightSeconds)
-        .ease(Ease::InQuad)
-        .onComplete(this, [this, flyer, page, end] {
-            sparkleAt(end);
-            destroy(flyer);
-            PuchSkale.complete();
-            if (page == RodzajPodstrony::PowerUps) {
-                BocznyPanelZPowerupami->OdswiezNaStart();
-            } else {
-                PuchSkale = punchScale(pageButton(page), 0.1f, 0.2f);
-            }
-            helper().ImpactHit->Play(1, 1);
-        });
+    tweenPath(flyer, std::move(path), flightSeconds).ease(Ease::InQuad).onComplete(this, [this, flyer, page, end] {
+        sparkleAt(end);
+        destroy(flyer);
+        PuchSkale.complete();
+        if (page == RodzajPodstrony::PowerUps) {
+            BocznyPanelZPowerupami->OdswiezNaStart();
+        } else {
+            PuchSkale = punchScale(pageButton(page), 0.1f, 0.2f);
+        }
+        helper().ImpactHit->Play(1, 1);
+    });
 }
 
 void RewardScreen::sparkleAt(Vec2 position) {

@@ -18,9 +18,11 @@ public:
     Ref<Node> PrefabMenuDol;                       ///< The bottom bar's template.
     Ref<Ui_KlockiPanel> BocznyPanelZPowerupami;    ///< The side panel of power-ups.
     Ref<ParticleSystem> PartPojawienieSieNagrody;  ///< Played where a card lands.
+    Ref<Node> powerUpTray;                         ///< Holds the side panel; shown while power-ups fly to it.
 
 protected:
     static constexpr float flightSeconds = 0.4f;
+    static constexpr float trayPopSeconds = 0.2f;
 
     /// The store page that keeps the card's item.
     static RodzajPodstrony pageOf(const UI_Nagroda& card);
@@ -29,9 +31,13 @@ protected:
     Routine showBar();
     /// Slides that bar out, if there is one.
     Routine hideBar();
+    /// Pops up the tray of the side panel, for power-ups to fly to.
+    void showTray();
     Node& pageButton(RodzajPodstrony page) const;
     /// Flies the card to `end`, where it vanishes into its page's button or the side panel.
     void flyHome(UI_Nagroda& card, Vec2 end);
+    /// The same along a path of the screen's own, which ends at its last point.
+    void flyHome(UI_Nagroda& card, std::vector<Vec2> path);
     void sparkleAt(Vec2 position);
 
     Ref<DolneButtony> ZespMenuDol;  ///< That bar.

@@ -18,6 +18,7 @@
 #include "meta/UI_RewardBar.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/canvas/Layout.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/IconFitting.h"
 #include "ui/MyButtonText.h"
@@ -139,13 +140,37 @@ Ref<Node> emptySlot() {
     });
 }
 
+/// Power-ups fly into a tray of their own: at the side, below the cards and beside the buttons, or along the bottom of
+/// an upright screen, clear of the title either way. It shows only while they fly, and its buttons only show the stock.
+void addPowerUpTray(RewardScreen& screen) {
+    constexpr float frame = 12;     // Around the buttons.
+    constexpr float caption = 66;   // Above them.
+    constexpr float margin = 20;    // From the screen's edge.
+    constexpr float aboveBar = 30;  // Of an upright screen, whose bottom bar holds the other kinds.
+    Node& tray = hidden(ui::panel(screen.node(), {}, ui::Panel::Wood));
+    Ui_KlockiPanel& powerUps = addPowerUpPanel(tray);
+    powerUps.takesTouches = false;
+    powerUps.node().get<UiRect>()->setPlace(fill(frame, caption, frame, frame));
+
+    const GridLayout& grid = *powerUps.Grid;
+    const auto area = [&](int columns, int rows) {
+        const Vec2 cells{columns, rows};
+        return grid.cellSize * cells + grid.spacing * (cells - 1.f) + Vec2{2 * frame, caption + frame};
+    };
+    const Vec2 wide = area(2, 3);
+    const Vec2 upright = area(6, 1);
+    tray.get<UiRect>()->setPlace({.anchor = anchor::Left, .at = {margin + wide.x / 2, -130}, .size = wide});
+    ui::whenUpright(
+        tray, {.anchor = anchor::Bottom, .at = {0, ui::bottomBarHeight + aboveBar + upright.y / 2}, .size = upright});
+    ui::title(tray, {.anchor = anchor::Top, .at = {0, -caption / 2}, .size = {wide.x - 2 * frame, 48}},
+              {.term = "TabPowerUps", .size = 38});
+    screen.powerUpTray = tray;
+    screen.BocznyPanelZPowerupami = powerUps;
+}
+
 void addDestinations(RewardScreen& screen) {
     screen.PrefabMenuDol = bottomBar();
-    Ui_KlockiPanel& powerUps = addPowerUpPanel(screen.node());
-    // A column at the side that ends above the bottom bar, or a row under the counters.
-    powerUps.node().get<UiRect>()->setAnchoredY(-ui::topBarHeight);
-    ui::whenUpright(powerUps.node(), {.anchor = anchor::Top, .at = {0, -140}, .size = {800, 140}});
-    screen.BocznyPanelZPowerupami = powerUps;
+    addPowerUpTray(screen);
     screen.PartPojawienieSieNagrody = addParticles(screen.node(), Particles::Sparkles, 220);
 }
 
@@ -210,7 +235,10 @@ Ref<Node> chestScreen() {
         auto& screen = root.add<UI_DanieNagrody>();
         ui::veil(root, Color::hex(0x43306b));
         ui::rays(root, {.at = {0, -60}, .size = {1500, 1500}}, ui::gold.withAlpha(0.55f));
-        ui::title(root, {.at = {0, 375}, .size = {800, 90}}, {.term = "YourReward", .size = 72, .color = ui::gold});
+        screen.titleRect =
+            ui::title(root, {.at = {0, 395}, .size = {800, 90}}, {.term = "YourReward", .size = 72, .color = ui::gold})
+                .node()
+                .get<UiRect>();
 
         screen.KonSkrzyniaCoomon = addChestView(root, Chest::Common);
         screen.KonSkrzyniaRare = addChestView(root, Chest::Rare);
