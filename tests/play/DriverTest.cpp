@@ -19,5 +19,38 @@ TEST_F(Driver, RefusesBadCommandsAndGoesOn) {
     EXPECT_TRUE(session->ended());
 }
 
+TEST_F(Driver, ListsEachVisibleTextWithItsBoxAndSize) {
+    // The same menu at two sizes of one shape: every box and size in pixels doubles.
+    std::vector<nlohmann::json> answers;
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2048, 1536}}) {
+        options.width = width;
+        options.height = height;
+        launch();
+        answers.push_back(run("ui"));
+    }
+    const nlohmann::json& small = answers[0].at("labels");
+    const nlohmann::json& large = answers[1].at("labels");
+    ASSERT_EQ(small.size(), answers[0].at("texts").size());
+    ASSERT_EQ(small.size(), large.size());
+    ASSERT_FALSE(small.empty());
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        const nlohmann::json& label = small[i];
+        SCOPED_TRACE(label.dump());
+        EXPECT_EQ(label.at("text"), answers[0].at("texts")[i]);
+        EXPECT_EQ(label.at("text"), large[i].at("text"));
+        EXPECT_GE(label.at("x").get<int>(), 0);
+        EXPECT_GE(label.at("y").get<int>(), 0);
+        EXPECT_LE(label.at("x").get<int>() + label.at("w").get<int>(), 1024);
+        EXPECT_LE(label.at("y").get<int>() + label.at("h").get<int>(), 768);
+        EXPECT_GT(label.at("size").get<float>(), 0);
+        // A line is taller than its letters' size, and no taller than a few lines of them.
+        EXPECT_GE(label.at("h").get<float>(), label.at("size").get<float>());
+        for (const char* field : {"x", "y", "w", "h"}) {
+            EXPECT_NEAR(large[i].at(field).get<float>(), 2 * label.at(field).get<float>(), 2.5f) << field;
+        }
+        EXPECT_NEAR(large[i].at("size").get<float>(), 2 * label.at("size").get<float>(), 0.25f);
+    }
+}
+
 }  // namespace
 }  // namespace oakhallow

@@ -88,7 +88,18 @@ json reportInterface() {
                            {"w", roundToInt(button.width)},
                            {"h", roundToInt(button.height)}});
     }
-    return {{"buttons", buttons}, {"texts", visibleTexts()}};
+    json labels = json::array();
+    for (const VisibleLabel& label : visibleLabels()) {
+        labels.push_back({{"text", label.text},
+                          {"x", roundToInt(label.x)},
+                          {"y", roundToInt(label.y)},
+                          {"w", roundToInt(label.width)},
+                          {"h", roundToInt(label.height)},
+                          {"size", std::round(double{label.size} * 10) / 10}});
+    }
+    json texts = json::array();
+    for (const json& label : labels) texts.push_back(label["text"]);
+    return {{"buttons", buttons}, {"texts", texts}, {"labels", labels}};
 }
 
 json reportState() {

@@ -95,12 +95,33 @@ std::vector<ReachableButton> reachableButtons() {
 
 std::vector<std::string> visibleTexts() {
     std::vector<std::string> texts;
+    for (VisibleLabel& label : visibleLabels()) texts.push_back(std::move(label.text));
+    return texts;
+}
+
+std::vector<VisibleLabel> visibleLabels() {
+    const float pixelsPerUnit = screenSize().y / canvasSize().y;
+    std::vector<VisibleLabel> labels;
     for (const Shown& entry : shownGraphics()) {
         const auto* text = dynamic_cast<const Text*>(entry.graphic);
         if (!text || entry.opacity * text->color.a <= 0 || !hasArea(entry.visibleBox())) continue;
-        if (std::string words = text->plainText(); !words.empty()) texts.push_back(std::move(words));
+        std::string words = text->plainText();
+        if (words.empty()) continue;
+
+        const Node& node = text->node();
+        const Rect lines = text->drawnBox();
+        const Vec2 corners[] = {node.toWorld(lines.min), node.toWorld(lines.max),
+                                node.toWorld({lines.min.x, lines.max.y}), node.toWorld({lines.max.x, lines.min.y})};
+        Rect box{corners[0], corners[0]};
+        for (const Vec2 corner : corners) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+        box = intersection(entry.window, box);
+        if (!hasArea(box)) box = Rect{box.min, box.min};
+
+        const Rect pixels{canvasToScreen(box.min), canvasToScreen(box.max)};
+        labels.push_back({std::move(words), pixels.min.x, screenSize().y - pixels.max.y, pixels.size().x,
+                          pixels.size().y, text->smallestDrawnSize() * node.worldScale().y * pixelsPerUnit});
     }
-    return texts;
+    return labels;
 }
 
 }  // namespace oakhallow

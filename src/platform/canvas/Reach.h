@@ -28,4 +28,18 @@ std::vector<ReachableButton> reachableButtons();
 /// The texts that are on screen now, without their tags.
 std::vector<std::string> visibleTexts();
 
+/// A text on screen, with the box of its lines as far as they can be seen, in pixels from the top left, and the
+/// height of its smallest letter in pixels.
+struct VisibleLabel {
+    std::string text;
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    float size = 0;
+};
+
+/// The same texts as `visibleTexts`, in the same order.
+std::vector<VisibleLabel> visibleLabels();
+
 }  // namespace oakhallow

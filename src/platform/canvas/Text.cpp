@@ -1,6 +1,7 @@
 #include "platform/canvas/Text.h"
 
 #include <map>
+#include <optional>
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Glyphs.h"
@@ -106,6 +107,26 @@ float Text::fittedScale() const {
         if (placed.size > 0) scale = std::max(scale, placed.size / (style.size * placed.letter.style.scale));
     }
     return scale > 0 ? scale : 1;
+}
+
+Rect Text::drawnBox() const {
+    std::optional<Rect> box;
+    for (const PlacedLetter& placed : layout().letters) {
+        if (placed.size <= 0 || placed.letter.code == U'\n') continue;
+        const Rect letter = lineBoxOf(placed);
+        box = box ? Rect{glm::min(box->min, letter.min), glm::max(box->max, letter.max)} : letter;
+    }
+    return box.value_or(Rect{});
+}
+
+float Text::smallestDrawnSize() const {
+    float smallest = 0;
+    for (const PlacedLetter& placed : layout().letters) {
+        if (placed.size <= 0 || placed.letter.code == 0 || placed.letter.code == U' ' || placed.letter.code == U'\n')
+            continue;
+        smallest = smallest > 0 ? std::min(smallest, placed.size) : placed.size;
+    }
+    return smallest;
 }
 
 void Text::defineInlineSprite(const std::string& name, Sprite sprite) { inlineSprites()[name] = sprite; }

@@ -36,6 +36,11 @@ public:
     /// The share of the style's size that the text is set at in its rectangle: below 1 when it had to shrink.
     float fittedScale() const;
 
+    /// In the node's own space: the box around the lines that are drawn, and the size of the smallest letter in them.
+    /// Both are empty when nothing is drawn.
+    Rect drawnBox() const;
+    float smallestDrawnSize() const;
+
     /// Makes `<sprite name=...>` show a sprite.
     static void defineInlineSprite(const std::string& name, Sprite sprite);
 

@@ -83,6 +83,12 @@ Vec2 sizeOf(const std::vector<Line>& lines) {
 
 }  // namespace
 
+Rect lineBoxOf(const PlacedLetter& placed) {
+    // The pen stands on the baseline, which lies as far below the line's middle as the capitals rise above it.
+    const float above = placed.size * (lineSpacing + capitalHeight) / 2;
+    return {placed.pen + Vec2{0, above - placed.size * lineSpacing}, placed.pen + Vec2{placed.advance, above}};
+}
+
 TextLayout layOutText(const std::string& text, const TextStyle& style, const Rect& area) {
     TextLayout layout{text, style, area, measuredLetters(text, style)};
     const Vec2 room{area.size().x > 0 ? area.size().x : infinity, area.size().y > 0 ? area.size().y : infinity};

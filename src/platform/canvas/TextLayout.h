@@ -28,6 +28,9 @@ struct TextLayout {
     std::vector<PlacedLetter> letters;
 };
 
+/// The room that a placed letter takes on its line, from below its descender to above its capitals.
+Rect lineBoxOf(const PlacedLetter& placed);
+
 /// Wraps, shrinks and aligns a text. A side of `area` that has no length sets no limit.
 TextLayout layOutText(const std::string& text, const TextStyle& style, const Rect& area);
 

@@ -87,6 +87,35 @@ TEST(TextLayout, SetsLettersByTheFontsKerning) {
     }
 }
 
+TEST(Text, TellsTheBoxOfItsLinesAndItsSmallestLetter) {
+    Text& text = addText();  // 400 x 100, centred.
+    text.style = {.size = 40};
+    text.setText("castle");
+    const Vec2 word = measureText("castle", text.style, infinity);
+    EXPECT_NEAR(text.drawnBox().size().x, word.x, 0.01f);
+    EXPECT_NEAR(text.drawnBox().size().y, word.y, 0.01f);
+    EXPECT_NEAR(text.drawnBox().centre().x, 0, 0.01f);
+    EXPECT_FLOAT_EQ(text.smallestDrawnSize(), 40);
+
+    text.setText("castle <size=50%>keep</size>");
+    EXPECT_FLOAT_EQ(text.smallestDrawnSize(), 20);
+
+    // Shrunk to fit, the lines stay inside the rectangle and their letters are as small as they are drawn.
+    text.setText("Deine Burgen stehen auf jeder Insel dieser weiten Welt, und jede hat einen König");
+    const Rect area = text.localBounds();
+    EXPECT_LT(text.smallestDrawnSize(), 40 * 0.9f);
+    EXPECT_FLOAT_EQ(text.smallestDrawnSize(), 40 * text.fittedScale());
+    EXPECT_GE(text.drawnBox().min.x, area.min.x - 0.01f);
+    EXPECT_LE(text.drawnBox().max.x, area.max.x + 0.01f);
+    EXPECT_GE(text.drawnBox().min.y, area.min.y - 0.01f);
+    EXPECT_LE(text.drawnBox().max.y, area.max.y + 0.01f);
+    EXPECT_GT(text.drawnBox().size().y, word.y * 1.5f * text.fittedScale()) << "more than one line";
+
+    text.setText("");
+    EXPECT_EQ(text.drawnBox(), Rect{});
+    EXPECT_EQ(text.smallestDrawnSize(), 0);
+}
+
 TEST(TextPlayer, AnnouncesEachLetterOnceAndLeavesNothingBehind) {
     Text& text = addText();
     TextPlayer& player = text.node().add<TextPlayer>();
