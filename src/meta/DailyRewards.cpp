@@ -164,7 +164,7 @@ Routine Panel_DailyRewards::deliver(Ref<UI_Nagroda> card) {
     const bool toBar = reward.isForItem() && pageOf(*card) != RodzajPodstrony::PowerUps;
     if (toBar) co_await showBar();
     if (reward.isForItem() && !toBar) {
-        showTray();
+        showTray({reward});
         co_await seconds(trayPopSeconds);
     }
     card->Claim();

@@ -19,7 +19,6 @@ namespace {
 constexpr int tapsToOpen = 3;
 constexpr Vec2 chestMouth{0, 200};
 constexpr float knockScatter = 0.1f;
-constexpr float titleClearance = 30;  // Canvas units between a flying card and the title, for the curve's swing.
 
 /// The counters lie over the screen, but the store that their buttons open would lie under it.
 void showStoreButtons(bool shown) {
@@ -169,17 +168,6 @@ Routine UI_DanieNagrody::dealCards() {
     }
 }
 
-std::vector<Vec2> UI_DanieNagrody::flightPath(Vec2 from, Vec2 to, float cardHeight) const {
-    std::vector<Vec2> path = helper().GenerujLadnaSciezke(from, to);
-    const float ceiling = titleRect->worldRect().min.y - cardHeight / 2 - titleClearance;
-    path[1].y = std::max(std::min(path[1].y, ceiling), from.y);
-    path[2].y = std::max(std::min(path[2].y, ceiling), to.y);
-    // A point that the ceiling has pressed onto its end would make the curve loop there.
-    const auto [first, last] = std::ranges::unique(path, [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1; });
-    path.erase(first, last);
-    return path;
-}
-
 void UI_DanieNagrody::land(Vec2 position) {
     sparkleAt(position);
     helper().Ui_Price->Play(2, 1);
@@ -189,18 +177,16 @@ Routine UI_DanieNagrody::claimCards() {
     if (std::ranges::any_of(Nagrody, [](const NagrodaClass& reward) {
             return reward.isForItem() && reward.StoreItem->JakiRodzaj == StoreItem::Rodzaj::PowerUps;
         })) {
-        showTray();
+        showTray(Nagrody);
     }
     if (std::ranges::any_of(Nagrody, &NagrodaClass::isForItem)) co_await showBar();
     for (std::size_t i = 0; i < ZespamowaneNagrody.size(); ++i) {
         const Ref<UI_Nagroda> card = ZespamowaneNagrody[i];
-        const Vec2 from = card->node().position();
-        const float height = card->node().get<UiRect>()->height();
         card->Claim();
         if (card->reward().isForItem()) {
             const RodzajPodstrony page = pageOf(*card);
             const Node& home = page == RodzajPodstrony::PowerUps ? *BocznyPanelZPowerupami->Kontener : pageButton(page);
-            flyHome(*card, flightPath(from, home.position(), height));
+            flyHome(*card, home.position());
         }
         // The slot that the card leaves, flying home or poured out as coins and gems, goes in the same frame, so that
         // no empty frame shows where the card was. It keeps its place in the row, which holds the other cards' slots.

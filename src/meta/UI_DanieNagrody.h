@@ -34,8 +34,7 @@ public:
     Ref<Node> IkonkaTloPuste;  ///< An empty slot's template.
     Ref<Node> BtnClaim;
     Ref<MyButtonText> BtnBuyAnother;
-    Ref<Node> tapHint;      ///< Shown while the chest waits for taps.
-    Ref<UiRect> titleRect;  ///< "Your reward", which the flying cards keep under.
+    Ref<Node> tapHint;  ///< Shown while the chest waits for taps.
 
     Rewards Nagrody;
     int IleRazyPukniete = 0;  ///< Taps still needed.
@@ -63,8 +62,6 @@ private:
     Routine spillItem();
     void makeSlots();
     Routine dealCards();
-    /// The curved path of a card, with its arch kept under the title.
-    std::vector<Vec2> flightPath(Vec2 from, Vec2 to, float cardHeight) const;
     void land(Vec2 position);
     Routine claimCards();
     void close();

@@ -7,6 +7,7 @@
 #include "meta/UI_Nagroda.h"
 #include "meta/UI_RewardBar.h"
 #include "platform/canvas/Layout.h"
+#include "platform/canvas/Reach.h"
 #include "platform/canvas/UiRect.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
@@ -73,11 +74,20 @@ protected:
         });
     }
 
-    /// What the chest screen shows wrong in this frame: a card over the title, or, once cards are claimed, a slot that
-    /// shows where no card rests.
+    /// A button that can be pressed through a full-screen page, which has only these of its own.
+    static std::string pressableBehind(const std::set<std::string>& own) {
+        for (const ReachableButton& button : reachableButtons()) {
+            if (!own.contains(button.name)) return button.name + " can be pressed through the page";
+        }
+        return "";
+    }
+
+    /// What the chest screen shows wrong in this frame: a button of another page within reach, a card over the title,
+    /// or, once cards are claimed, a slot that shows where no card rests.
     static std::string chestScreenFault(bool claiming) {
         const Ref<Node> screen = game().StronaZeSkrzynia;
         if (!screen) return "";
+        if (std::string fault = pressableBehind({"claim", "buy-another"}); !fault.empty()) return fault;
         std::vector<Rect> cards;
         for (const Ref<UI_Nagroda>& card : screen->getAllInChildren<UI_Nagroda>())
             cards.push_back(card->node().get<UiRect>()->worldRect());
@@ -245,16 +255,21 @@ TEST_F(RewardsTest, ARareChestIsBoughtForItsExactPriceAndOpenedByTouch) {
 }
 
 TEST_F(RewardsTest, AnEpicChestsCardsTakeTheirSlotsAlongAndTheMarketComesBack) {
-    launchWithGems(60);
-    press("coin-store");
-    wait(0.6f);
-    press("tab-chests");
-    wait(0.6f);
-    press("epic-chest");
-    wait(0.1f);
-    EXPECT_EQ(watchChest(), "");
-    EXPECT_EQ(state(), "CoinStore");
-    press("tab-units");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        options.width = width;
+        options.height = height;
+        launchWithGems(60);
+        press("coin-store");
+        wait(0.6f);
+        press("tab-chests");
+        wait(0.6f);
+        press("epic-chest");
+        wait(0.1f);
+        EXPECT_EQ(watchChest(), "");
+        EXPECT_EQ(state(), "CoinStore");
+        press("tab-units");
+    }
 }
 
 TEST_F(RewardsTest, TheSlotsOfCoinsAndGemsGoWithThemToo) {
@@ -325,8 +340,15 @@ TEST_F(RewardsTest, EachDayIsGrantedOnceWhetherOrNotThePlayerWaits) {
             launchOnDay(day, 50h);
             const Wealth expected = plus(wealth(), {reward});
             ASSERT_TRUE(calendarOpens());
+            std::string fault;
+            const auto watch = [&] {
+                if (fault.empty() && game().MyGameStateT == GameState::DailyRwards) fault = pressableBehind({"claim"});
+                return false;
+            };
+            waitUntil(0.5f, watch);
             press("claim");
-            wait(patience);
+            waitUntil(patience, watch);
+            EXPECT_EQ(fault, "") << "day " << day + 1;
             EXPECT_EQ(state(), patience > 1 ? "Menu" : "DailyRwards");
             launch();
             EXPECT_FALSE(calendarOpens());

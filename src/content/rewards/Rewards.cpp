@@ -140,37 +140,39 @@ Ref<Node> emptySlot() {
     });
 }
 
-/// Power-ups fly into a tray of their own: at the side, below the cards and beside the buttons, or along the bottom of
-/// an upright screen, clear of the title either way. It shows only while they fly, and its buttons only show the stock.
-void addPowerUpTray(RewardScreen& screen) {
-    constexpr float frame = 12;     // Around the buttons.
-    constexpr float caption = 66;   // Above them.
-    constexpr float margin = 20;    // From the screen's edge.
-    constexpr float aboveBar = 30;  // Of an upright screen, whose bottom bar holds the other kinds.
+/// Where a tray of power-ups stands, and how many buttons it holds across and down.
+struct TrayShape {
+    Place place;  ///< Without its size, which the buttons give.
+    int columns, rows;
+};
+
+/// Power-ups fly into a tray of their own, clear of the cards, the buttons and the title. It shows only while they fly,
+/// and its buttons only show the stock.
+void addPowerUpTray(RewardScreen& screen, TrayShape wide, TrayShape upright) {
+    constexpr float frame = 12;    // Around the buttons.
+    constexpr float caption = 66;  // Above them.
     Node& tray = hidden(ui::panel(screen.node(), {}, ui::Panel::Wood));
     Ui_KlockiPanel& powerUps = addPowerUpPanel(tray);
     powerUps.takesTouches = false;
     powerUps.node().get<UiRect>()->setPlace(fill(frame, caption, frame, frame));
 
     const GridLayout& grid = *powerUps.Grid;
-    const auto area = [&](int columns, int rows) {
-        const Vec2 cells{columns, rows};
-        return grid.cellSize * cells + grid.spacing * (cells - 1.f) + Vec2{2 * frame, caption + frame};
+    const auto placed = [&](TrayShape shape) {
+        const Vec2 cells{shape.columns, shape.rows};
+        shape.place.size = grid.cellSize * cells + grid.spacing * (cells - 1.f) + Vec2{2 * frame, caption + frame};
+        return shape.place;
     };
-    const Vec2 wide = area(2, 3);
-    const Vec2 upright = area(6, 1);
-    tray.get<UiRect>()->setPlace({.anchor = anchor::Left, .at = {margin + wide.x / 2, -130}, .size = wide});
-    ui::whenUpright(
-        tray, {.anchor = anchor::Bottom, .at = {0, ui::bottomBarHeight + aboveBar + upright.y / 2}, .size = upright});
-    ui::title(tray, {.anchor = anchor::Top, .at = {0, -caption / 2}, .size = {wide.x - 2 * frame, 48}},
-              {.term = "TabPowerUps", .size = 38});
+    tray.get<UiRect>()->setPlace(placed(wide));
+    ui::whenUpright(tray, placed(upright));
+    const Place top{.anchor = {{0, 1}, {1, 1}}, .at = {0, -caption / 2}, .size = {-2 * frame, caption - 16}};
+    ui::title(tray, top, {.term = "TabPowerUps", .size = 38});
     screen.powerUpTray = tray;
     screen.BocznyPanelZPowerupami = powerUps;
 }
 
-void addDestinations(RewardScreen& screen) {
+void addDestinations(RewardScreen& screen, TrayShape wide, TrayShape upright) {
     screen.PrefabMenuDol = bottomBar();
-    addPowerUpTray(screen);
+    addPowerUpTray(screen, wide, upright);
     screen.PartPojawienieSieNagrody = addParticles(screen.node(), Particles::Sparkles, 220);
 }
 
@@ -264,7 +266,9 @@ Ref<Node> chestScreen() {
         Button& claim = ui::button(buttons, "claim", {.size = {380, 140}}, {.term = "Claim"});
         claim.clicked.bind(screen, &UI_DanieNagrody::Claim);
         screen.BtnClaim = hidden(claim.node());
-        addDestinations(screen);
+        // Beside the chest, under the cards, or above the bottom bar of an upright screen.
+        addDestinations(screen, {{.anchor = anchor::Left, .at = {20, -130}}, 2, 3},
+                        {{.anchor = anchor::Bottom, .at = {0, ui::bottomBarHeight + 30}}, 6, 1});
     });
 }
 
@@ -279,13 +283,19 @@ Ref<Node> calendar() {
         ui::whenUpright(board, {.size = upright});
         ui::whenUpright(*board.parent(), fill(60, 300, 60, 60));
         ui::panel(board, fill(), ui::Panel::Framed);
-        ui::ribbon(board, {.anchor = anchor::centredOn(0.5f, 1), .size = {780, 140}}, {.term = "DailyRewards"});
+        panel.titleRect =
+            ui::ribbon(board, {.anchor = anchor::centredOn(0.5f, 1), .size = {780, 140}}, {.term = "DailyRewards"})
+                .node()
+                .parent()
+                ->get<UiRect>();
         panel.Grid =
             ui::grid(board, "Days", fill(54, 86, 50, 40),
                      {.cell = daySize, .spacing = {10, 10}, .align = Align::Left, .vertical = VerticalAlign::Top});
         panel.PrefabTloIkonki = dayCard();
         panel.UINagrodaPrefab = rewardCard();
-        addDestinations(panel);
+        // A column in the margin beside the board, or a row under an upright one.
+        addDestinations(panel, {{.anchor = anchor::Left, .at = {20, -70}}, 1, 6},
+                        {{.anchor = anchor::Bottom, .at = {0, 16}}, 6, 1});
     });
 }
 
