@@ -294,7 +294,7 @@ Ref<Node> calendar() {
         panel.PrefabTloIkonki = dayCard();
         panel.UINagrodaPrefab = rewardCard();
         // A column in the margin beside the board, or a row under an upright one.
-        addDestinations(panel, {{.anchor = anchor::Left, .at = {20, -70}}, 1, 6},
+        addDestinations(panel, {{.anchor = anchor::Left, .at = {12, -70}}, 1, 6},
                         {{.anchor = anchor::Bottom, .at = {0, 16}}, 6, 1});
     });
 }
