@@ -17,6 +17,7 @@ namespace oakhallow {
 
 namespace {
 constexpr float titleClearance = 30;  // Canvas units between a flying card and the title, for the curve's swing.
+constexpr float trayPopSeconds = 0.2f;
 }  // namespace
 
 RodzajPodstrony RewardScreen::pageOf(const UI_Nagroda& card) {

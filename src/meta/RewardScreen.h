@@ -25,7 +25,6 @@ public:
 
 protected:
     static constexpr float flightSeconds = 0.4f;
-    static constexpr float trayPopSeconds = 0.2f;
 
     /// The store page that keeps the card's item.
     static RodzajPodstrony pageOf(const UI_Nagroda& card);

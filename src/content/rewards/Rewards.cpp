@@ -238,7 +238,7 @@ Ref<Node> chestScreen() {
         ui::veil(root, Color::hex(0x43306b));
         ui::rays(root, {.at = {0, -60}, .size = {1500, 1500}}, ui::gold.withAlpha(0.55f));
         screen.titleRect =
-            ui::title(root, {.at = {0, 395}, .size = {800, 90}}, {.term = "YourReward", .size = 72, .color = ui::gold})
+            ui::title(root, {.at = {0, 375}, .size = {800, 90}}, {.term = "YourReward", .size = 72, .color = ui::gold})
                 .node()
                 .get<UiRect>();
 
