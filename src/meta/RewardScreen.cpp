@@ -51,8 +51,7 @@ Routine RewardScreen::hideBar() {
 }
 
 void RewardScreen::showTray(const Rewards& arriving) {
-    if (powerUpTray->activeSelf()) return;
-    powerUpTray->setActive(true);  // First, as that lays it out for the screen's shape.
+    if (powerUpTray->localScale().x > 0) return;
     // As many rows as the stock will fill, so that no bare board stands beside the page.
     std::set<ItemsName> kinds;
     for (const auto& [name, count] : playerData().ConsumbleOnLevel) {

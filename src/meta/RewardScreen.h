@@ -20,7 +20,7 @@ public:
     Ref<Node> PrefabMenuDol;                       ///< The bottom bar's template.
     Ref<Ui_KlockiPanel> BocznyPanelZPowerupami;    ///< The side panel of power-ups.
     Ref<ParticleSystem> PartPojawienieSieNagrody;  ///< Played where a card lands.
-    Ref<Node> powerUpTray;                         ///< Holds the side panel; shown while power-ups fly to it.
+    Ref<Node> powerUpTray;                         ///< Holds the side panel; unfolded while power-ups fly to it.
     Ref<UiRect> titleRect;                         ///< The page's title, which flying cards keep under.
 
 protected:

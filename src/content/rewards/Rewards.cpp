@@ -151,7 +151,8 @@ struct TrayShape {
 void addPowerUpTray(RewardScreen& screen, TrayShape wide, TrayShape upright) {
     constexpr float frame = 12;    // Around the buttons.
     constexpr float caption = 66;  // Above them.
-    Node& tray = hidden(ui::panel(screen.node(), {}, ui::Panel::Wood));
+    Node& tray = ui::panel(screen.node(), {}, ui::Panel::Wood);
+    tray.setLocalScale(0);  // Folded away: the panel in it follows the stock from the start, as the page's own.
     Ui_KlockiPanel& powerUps = addPowerUpPanel(tray);
     powerUps.takesTouches = false;
     powerUps.node().get<UiRect>()->setPlace(fill(frame, caption, frame, frame));
