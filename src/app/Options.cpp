@@ -108,9 +108,10 @@ std::variant<WindowOptions, ExitCode> parseWindowOptions(int argc, const char* c
     return parse(app, options, usage.c_str(), argc, argv);
 }
 
-std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* const* argv) {
+std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* const* argv, const DriveProgram& program) {
     DriveOptions options;
-    CLI::App app("Plays Oakhallow from commands on standard input.", "oakhallow-drive");
+    CLI::App app(program.description, program.name);
+    if (program.options) program.options(app);
     addCommonOptions(app, options);
     app.get_option("--data-dir")->required();
     app.add_option("--seed", options.seed, "Seed of the random generator");
@@ -119,9 +120,9 @@ std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* con
     });
     app.add_flag("--sandbox", options.sandbox, "Start the developers' sandbox");
     const std::string usage = fmt::format(
-        "oakhallow-drive --data-dir DIR [--size WxH] [--seed N] [--clock TIME] [--cloud-dir DIR] [--time-origin URL] "
+        "{}{} --data-dir DIR [--size WxH] [--seed N] [--clock TIME] [--cloud-dir DIR] [--time-origin URL] "
         "[--sandbox] {}",
-        standInUsage);
+        program.name, program.usage.empty() ? "" : " " + program.usage, standInUsage);
     return parse(app, options, usage.c_str(), argc, argv);
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 
 #include "platform/services/StandIns.h"
+
+namespace CLI {
+class App;
+}
 
 namespace oakhallow {
 
@@ -33,7 +38,16 @@ struct ExitCode {
     int value;
 };
 
+/// A program that runs the driver and takes options of its own besides the driver's, in any order among them.
+struct DriveProgram {
+    std::string name = "oakhallow-drive";
+    std::string description = "Plays Oakhallow from commands on standard input.";
+    std::string usage;                       ///< Its own options, for the usage line.
+    std::function<void(CLI::App&)> options;  ///< Adds them; each lists itself in the help.
+};
+
 std::variant<WindowOptions, ExitCode> parseWindowOptions(int argc, const char* const* argv);
-std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* const* argv);
+std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* const* argv,
+                                                       const DriveProgram& program = {});
 
 }  // namespace oakhallow

@@ -34,9 +34,9 @@ float SimpleAudioEvent::nextSteppedPitch() {
 }
 
 void SimpleAudioEvent::playOn(AudioSource& target, float volume, bool stepped) {
-    target.clip = Random::pick(clips);
+    target.clip = pickSound(clips);
     target.volume = volume;
-    target.pitch = stepped ? nextSteppedPitch() : Random::range(pitch.minValue, pitch.maxValue);
+    target.pitch = stepped ? nextSteppedPitch() : soundRandom().range(pitch.minValue, pitch.maxValue);
     target.play();
 }
 

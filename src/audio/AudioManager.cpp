@@ -18,6 +18,11 @@ AudioSource& addSource(Node& parent, const std::string& name, const AudioGroup* 
 
 }  // namespace
 
+RandomGenerator& soundRandom() {
+    static RandomGenerator draws;
+    return draws;
+}
+
 Ref<AudioSource> AudioManager::SourcePool::rotate(int count) {
     last = last < count - 1 ? last + 1 : 0;
     return sources.at(static_cast<std::size_t>(last));
@@ -75,13 +80,13 @@ void AudioManager::Audio4S_3D(const AudioClip& a, float pichx, Vec2 poz) {
 }
 
 void AudioManager::Audio2StringArrayRand(const std::vector<std::string>& StringArray, float pichx, float Volume) {
-    if (!StringArray.empty()) Audio2S(loadCounted(Random::pick(StringArray)), pichx, Volume);
+    if (!StringArray.empty()) Audio2S(loadCounted(pickSound(StringArray)), pichx, Volume);
 }
 
 void AudioManager::AudioRandom(const AudioClip& clip1, const AudioClip& clip2, const AudioClip& clip3, int ktoreZrodlo,
                                float Volum) {
-    const AudioClip clip = Random::pick(std::array{clip1, clip2, clip3});
-    const float pitch = Random::range(0.832f, 1.111f);
+    const AudioClip clip = pickSound(std::array{clip1, clip2, clip3});
+    const float pitch = soundRandom().range(0.832f, 1.111f);
     if (ktoreZrodlo < 1 || ktoreZrodlo > 3) return;
     playOn(pools_[static_cast<std::size_t>(ktoreZrodlo - 1)].rotate(3), clip, pitch, Volum);
 }

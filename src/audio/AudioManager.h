@@ -5,8 +5,20 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/Random.h"
 
 namespace oakhallow {
+
+/// Where sounds draw their clips and pitches. Like drawing, they keep a generator apart from the game's, so that a
+/// sound that plays sooner, later or not at all never changes a run.
+RandomGenerator& soundRandom();
+
+/// One of the list, drawn by `soundRandom`.
+template <class List>
+auto pickSound(const List& list) {
+    if (std::empty(list)) throw std::out_of_range("picked a sound from an empty list");
+    return std::begin(list)[soundRandom().range(0, static_cast<int>(std::size(list)))];
+}
 
 /// Owns every source that the game plays on: four for long sounds, and four pools of five for effects. A pool is
 /// used in rotation, so a burst of sounds cuts off its own oldest and never one of another pool.

@@ -114,7 +114,7 @@ void AudioManager::WlaczMuzykeDoSklepu() {
 
 void AudioManager::WlaczMuzykePoSklepie() {
     if (JakiBylSnapSchotPrzedSklepem == JakiSnapShoot::MusicAction) LoadMusicAction("Muzyka/m1");
-    if (JakiBylSnapSchotPrzedSklepem == JakiSnapShoot::Music) LoadMusic(Random::pick(menuTracks));
+    if (JakiBylSnapSchotPrzedSklepem == JakiSnapShoot::Music) LoadMusic(pickSound(menuTracks));
 }
 
 void AudioManager::PlayJingleSound(const std::string& sciezk, float Mnoznik) { start(JingleE(sciezk, Mnoznik)); }

@@ -32,7 +32,7 @@ void Rycerz::TakeDamage(Ref<Node> Ja, Vec2 Dir, int damage, Vec2 ForceToOdrzut, 
         if (MySetColorSkr) flashWhite(*MySetColorSkr);
     } else if (!Zabity) {
         playHere(AudioDeath);
-        playerData().TotalCoins += CoinNagroda;
+        playerData().addCoins(CoinNagroda);
         DataCr::instance->saveThisFrame();  // Coins won in a level are kept, however it ends.
         Actions::TCoinTextUpdate.raise(playerData().TotalCoins);
         EfektUmieraniaOdPocisku(Dir, ForceToOdrzut);

@@ -92,6 +92,7 @@ bool DataCr::SaveZmienne() {
 void DataCr::LoadZmienne() {
     logInfo("LoadZmienne");
     const std::string path = savePath();
+    foundUnusableFile_ = false;
     if (fileExists(path)) {
         const std::optional<std::string> bytes = readFile(path, maxSaveFileBytes);
         if (const auto contents = bytes ? decodeOrLog(*bytes, path) : std::nullopt) {
@@ -99,7 +100,7 @@ void DataCr::LoadZmienne() {
             if (contents->hasFloatDict) return;
             logError("{} is incomplete: it has no FloatDict", path);
         }
-        unusableFileInTheWay_ = true;
+        unusableFileInTheWay_ = foundUnusableFile_ = true;
     }
     InstDataKlas.Reset();
     SaveZmienne();

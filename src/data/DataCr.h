@@ -49,6 +49,8 @@ public:
     void saveThisFrame();
     /// Whether the last save had to leave the old file.
     bool lastSaveFailed() const { return lastSaveFailed_; }
+    /// Whether the save file found at start could not be used, so that a new game began. The file itself is kept.
+    bool foundUnusableFile() const { return foundUnusableFile_; }
     /// Reads the file. Without a usable one a new game starts; an unusable one is moved aside first.
     void LoadZmienne();
     /// Makes the cloud copy the save file and restarts the game with it.
@@ -85,6 +87,7 @@ private:
     void keepUnreadableCloudCopy(const char* why);
 
     bool lastSaveFailed_ = false;
+    bool foundUnusableFile_ = false;
     bool unusableFileInTheWay_ = false;  ///< It could not be moved aside yet, and must not be written over.
     // Each holds uploads back, so that none replaces a copy that is unknown, or newer and not turned down.
     bool cloudCopyUnread_ = true;

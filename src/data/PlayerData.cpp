@@ -1,37 +1,47 @@
 #include "data/PlayerData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
 
+#include "data/DataCr.h"
 #include "platform/core/Log.h"
 
 namespace oakhallow {
 namespace {
 
-// Far beyond what play can reach, yet small enough that no sum or product made of them overflows.
-constexpr int largestCount = 1'000'000'000;
-constexpr int lastWorld = 9999;
 constexpr int highestRent = 999;
 
-void boundCount(int& count) { count = std::clamp(count, -largestCount, largestCount); }
+/// What the live record could not be given all of at its last credit. A bound that bites coin after coin is told of
+/// once, and again only after a credit has fitted.
+std::set<std::string, std::less<>> bitingBounds;
 
-/// What the player owns cannot be less than nothing.
-void boundHolding(int& count, const char* what) {
-    if (count >= 0) return;
-    logWarning("The stored {} {} are less than none, and count as none", count, what);
-    count = 0;
+/// What the player owns lies between nothing and the most that can be held.
+void boundHolding(int& count, std::string_view what) {
+    if (count < 0) {
+        logWarning("The stored {} {} are less than none, and count as none", count, what);
+        count = 0;
+    } else if (count > mostHeld) {
+        logWarning("The stored {} {} are more than can be held, and count as {}", count, what, mostHeld);
+        count = mostHeld;
+    }
 }
 
+/// Any other stored number, so that no sum or product made of a few of them overflows.
+void boundCount(int& count, const std::string& key) {
+    const int bounded = std::clamp(count, -mostHeld, mostHeld);
+    if (bounded == count) return;
+    logWarning("The number {} stored under \"{}\" is out of bounds, and counts as {}", count, key, bounded);
+    count = bounded;
+}
+
+// The world and the stage are taken as they are, and bounded where they are used.
 void boundNumbers(PlayerData& record) {
-    record.PoziomTrudnosci = std::min(record.PoziomTrudnosci, lastWorld);
-    boundCount(record.TotalCoins);
-    boundCount(record.TotalGems);
     boundHolding(record.TotalCoins, "coins");
     boundHolding(record.TotalGems, "gems");
-    for (auto& [key, count] : record.IntDict) boundCount(count);
-    for (auto& [item, count] : record.ConsumbleOnLevel) {
-        boundCount(count);
-        boundHolding(count, "power-ups");
-    }
+    for (auto& [key, count] : record.IntDict) boundCount(count, key);
+    for (auto& [item, count] : record.ConsumbleOnLevel) boundHolding(count, toString(item));
     for (KsiezniczData& princess : record.ListaKsiezniczek)
         princess.Czynsz = std::clamp(princess.Czynsz, 0, highestRent);
 }
@@ -56,6 +66,34 @@ void PlayerData::OnDeserialized() {
 void PlayerData::unlockStarterItems() {
     using enum ItemsName;
     for (ItemsName item : {Wall1, Wall2, Wall3, Units1, Residents2}) ItemsUnlock[item] = true;
+}
+
+void PlayerData::addCoins(int count) { addHeld(TotalCoins, count, "coins"); }
+
+void PlayerData::addGems(int count) { addHeld(TotalGems, count, "gems"); }
+
+void PlayerData::addConsumable(ItemsName item, int count) {
+    int& stock = ConsumbleOnLevel[item];
+    stock = std::max(stock, 0);  // An older save may hold less than nothing.
+    addHeld(stock, count, toString(item));
+}
+
+void PlayerData::addToCount(const std::string& key, int count) { addHeld(IntDict[key], count, key); }
+
+void PlayerData::addHeld(int& held, int count, std::string_view what) {
+    const std::int64_t room = std::max(held, mostHeld);  // One that is past the bound already is not cut either.
+    const std::int64_t wanted = std::int64_t{held} + count;
+    const bool fits = wanted <= room;
+    if (DataCr::instance && this == &DataCr::instance->InstDataKlas) {
+        const auto biting = bitingBounds.find(what);
+        if (fits && biting != bitingBounds.end()) bitingBounds.erase(biting);
+        if (!fits && biting == bitingBounds.end()) {
+            bitingBounds.emplace(what);
+            logWarning("{} more {} would pass the most that can be held, {}; {} of them are given", count, what,
+                       mostHeld, room - held);
+        }
+    }
+    held = static_cast<int>(std::clamp<std::int64_t>(wanted, std::numeric_limits<int>::min(), room));
 }
 
 void PlayerData::SprawdzamCzyCosNowegoNieZostaloDodaneDoKlasy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ItemsName.h"
@@ -8,6 +9,10 @@
 #include "platform/core/OrderedMap.h"
 
 namespace oakhallow {
+
+/// The most the player can hold of coins, of gems, or of any one power-up or item: far beyond what play can reach, yet
+/// small enough that no sum or product made of a few of them overflows.
+inline constexpr int mostHeld = 1'000'000'000;
 
 /// All of the player's progress and settings. It comes from a file or the cloud, so check a value before it indexes
 /// a table. The members' names and order are those of the save file and the cloud copy.
@@ -34,7 +39,16 @@ struct PlayerData {
     /// Unlocks the five items that a new game starts with.
     void unlockStarterItems();
 
+    // Give the player more, never past `mostHeld`, so that what the counters show is what the next start reads. The
+    // live record logs a bound that bites; the copies that go to the file are given the same without a word.
+    void addCoins(int count);
+    void addGems(int count);
+    void addConsumable(ItemsName item, int count);
+    /// For a stored count of something the player owns, such as an item's copies or tokens.
+    void addToCount(const std::string& key, int count);
+
 private:
+    void addHeld(int& held, int count, std::string_view what);
     /// Fills in what an older record did not have yet.
     void SprawdzamCzyCosNowegoNieZostaloDodaneDoKlasy();
 };

@@ -29,9 +29,6 @@ std::vector<T> steps(int length, T first, T step) {
     return table;
 }
 
-/// A stored count may be anything, so it stops at the top instead of overflowing.
-int oneMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
-
 void addTerm(const std::string& term, const char* whenPresent) {
     if (Localisation::hasTerm(term)) return logInfo("{}{}", whenPresent, term);
     Localisation::addTerm(term);
@@ -146,8 +143,7 @@ void StoreItem::DodajnieUpgradeTokena() {
 
 void StoreItem::enterToken(PlayerData& record) const {
     if (!WymagaUpgrTokenuDoUpgradowania) return;
-    int& tokens = record.IntDict[key("_TokenyUpgrade")];
-    tokens = oneMore(tokens);
+    record.addToCount(key("_TokenyUpgrade"), 1);
 }
 
 void StoreItem::OdejmujeUpgradeTookeny(int Ile) { storeTokens(TokenyUpgrade - Ile); }
@@ -159,7 +155,8 @@ void StoreItem::DodoawanieIleTegoMam() {
 
 void StoreItem::enterCopy(PlayerData& record) const {
     int& copies = record.IntDict[key("_Extra")];
-    copies = oneMore(std::max(copies, 0));
+    copies = std::max(copies, 0);
+    record.addToCount(key("_Extra"), 1);
 }
 
 void StoreItem::readCopies() { IleTegoMam = std::max(DataCr::instance->LoadInt(key("_Extra")), 0); }
@@ -199,7 +196,7 @@ void StoreItem::enterBoost(PlayerData& record) const {
 
 void StoreItem::NaZebranieProdukcji() {
     playerData().DateTimeDict.erase(key("_Produkcja"));
-    DataCr::instance->SaveInt(key("_Wyprodukowano"), oneMore(DataCr::instance->LoadInt(key("_Wyprodukowano"))));
+    playerData().addToCount(key("_Wyprodukowano"), 1);
 }
 
 void StoreItem::PokazCzasProdukcji() {

@@ -1,5 +1,7 @@
 #include "devtools/DeveloperPage.h"
 
+#include <limits>
+
 #include "audio/AudioEvent_.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
@@ -61,7 +63,9 @@ void DebugLevelAdd::changeStage(int step) {
 }
 
 void DebugLevelAdd::changeWorld(int step) {
-    playerData().PoziomTrudnosci += step;
+    int& world = playerData().PoziomTrudnosci;
+    world = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{world} + step, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
     DataCr::instance->SaveZmienne();
     showWorld();
 }
@@ -73,13 +77,15 @@ void DebugLevelAdd::MinusCoins() {
 }
 
 void DebugLevelAdd::changeCoins(int amount) {
-    helper().TotalCoinsUpdateText(playerData().TotalCoins += amount);
+    playerData().addCoins(amount);
+    helper().TotalCoinsUpdateText(playerData().TotalCoins);
     Actions::OdswiezStoreItemInAllStore.raise();
     SaveZmiene();
 }
 
 void DebugLevelAdd::AddGems() {
-    helper().TotalGemsUpdateText(playerData().TotalGems += handout);
+    playerData().addGems(handout);
+    helper().TotalGemsUpdateText(playerData().TotalGems);
     Actions::OdswiezStoreItemInAllStore.raise();
     SaveZmiene();
 }

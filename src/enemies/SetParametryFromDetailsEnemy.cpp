@@ -9,10 +9,11 @@ namespace oakhallow {
 void SetParametryFromDetailsEnemy::onCreate() {
     constexpr float extraLifePerWorld = 0.2f;
     constexpr int extraDamagePerWorld = 2, damageCap = 50;
+    constexpr int strongestWorld = 9999;  // Far past any that play reaches; its life still fits.
 
     adjustedLife = enemyDetails->Life;
     adjustedDamage = enemyDetails->Damage;
-    if (const int world = playerData().PoziomTrudnosci; world >= 2) {
+    if (const int world = std::min(playerData().PoziomTrudnosci, strongestWorld); world >= 2) {
         adjustedLife +=
             static_cast<int>(static_cast<float>(adjustedLife) * extraLifePerWorld * static_cast<float>(world));
         adjustedDamage = std::clamp(adjustedDamage + extraDamagePerWorld * world, 0, damageCap);

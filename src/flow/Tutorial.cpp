@@ -131,15 +131,23 @@ void TutorialManager::onStart() {
 std::string TutorialManager::takeNextTerm() { return NameTekstu + std::to_string(KtoryKtok++); }
 
 void TutorialManager::NextKrok() {
-    if (oknoTut2) oknoTut2->node().setActive(false);
     const std::string term = takeNextTerm();
     if (!Localisation::hasTerm(term)) logError("NameTekstu+KtoryKtok {} nie ma w pliku lokalizacyjnym", term);
-    oknoTut->SetText(translate(term));
+    say(*oknoTut, translate(term));
 }
 
-void TutorialManager::NextKrokOkno2() {
-    oknoTut2->node().setActive(true);
-    oknoTut2->SetText(translate(takeNextTerm()));
+void TutorialManager::NextKrokOkno2() { say(*oknoTut2, translate(takeNextTerm())); }
+
+void TutorialManager::say(OknoTutorial& window, const std::string& text) {
+    for (const Ref<OknoTutorial>& other : {oknoTut, oknoTut2}) {
+        if (other && other != &window) other->node().setActive(false);
+    }
+    window.SetText(text);
+    speaking_ = &window;
+    if (!onStage_ || window.node().activeSelf()) return;
+    window.node().setActive(true);
+    window.node().setLocalScale(0);
+    tweenScale(window.node(), 1, windowSeconds);
 }
 
 void TutorialManager::Pochwala() {
@@ -151,16 +159,21 @@ Routine TutorialManager::showGuide() {
     const float entrance = SkelAnim->play("Idle_Tutorial_On", false);
     co_await seconds(entrance);
     SkelAnim->play("Idle_Tutorial", true);
-    oknoTut->node().setActive(true);
-    tweenScale(oknoTut->node(), 1, windowSeconds);
+    onStage_ = true;
+    const Ref<OknoTutorial> window = speaking_ ? speaking_ : oknoTut;
+    window->node().setActive(true);
+    tweenScale(window->node(), 1, windowSeconds);
 }
 
 Routine TutorialManager::hideGuide() {
-    tweenScale(oknoTut->node(), 0, windowSeconds);
+    onStage_ = false;
+    if (speaking_) tweenScale(speaking_->node(), 0, windowSeconds);
     const float exit = SkelAnim->play("Idle_Tutorial_Off", false);
     co_await seconds(exit);
     SkelAnim->node().setActive(false);
-    oknoTut->node().setActive(false);
+    for (const Ref<OknoTutorial>& window : {oknoTut, oknoTut2}) {
+        if (window) window->node().setActive(false);
+    }
 }
 
 Routine TutorialManager::buildingScript() {
@@ -168,6 +181,8 @@ Routine TutorialManager::buildingScript() {
     TutorialBudowanie::instance->StartTutorialBudowania();
     NextKrok();
     co_await seconds(4);
+    // The first words stay until the first squares are built over, then the next take their place.
+    while (TutorialBudowanie::instance && TutorialBudowanie::instance->Krok == 0) co_await seconds(0.5f);
     NextKrokOkno2();
     while (!wallsAreBehind()) co_await seconds(0.5f);
     NextKrok();
@@ -178,6 +193,7 @@ Routine TutorialManager::buildingScript() {
 Routine TutorialManager::ballroomScript() {
     ballroomScriptBegun_ = true;
     KtoryKtok = 1;
+    if (tapHint) tapHint->setActive(false);
     start(showGuide());
     co_await nextFrame();
     NextKrok();
@@ -192,9 +208,11 @@ Routine TutorialManager::ballroomScript() {
 
 Routine TutorialManager::untilTouched() {
     co_await seconds(0.5f);
+    if (tapHint) tapHint->setActive(true);
     do {
         co_await nextFrame();
     } while (!JestDotyk);
+    if (tapHint) tapHint->setActive(false);
 }
 
 }  // namespace oakhallow

@@ -1,5 +1,7 @@
 #include "flow/WinBooking.h"
 
+#include <limits>
+
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "enemies/EnemyWavePack.h"
@@ -60,7 +62,7 @@ void WinBooking::enterNextWorld() { enterNextWorld(playerData()); }
 
 void WinBooking::enterNextWorld(PlayerData& record) {
     record.Stage = 1;
-    ++record.PoziomTrudnosci;
+    if (record.PoziomTrudnosci < std::numeric_limits<int>::max()) ++record.PoziomTrudnosci;
 }
 
 void WinBooking::onCreate() { instance = this; }

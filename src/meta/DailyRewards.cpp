@@ -19,6 +19,9 @@ namespace oakhallow {
 namespace {
 
 constexpr const char* lastClaimKey = "lastLoginDate";
+/// The device's clock at the moment stored under `lastClaimKey`, which tells when that really was should the web's
+/// time have run ahead then. A save from before it was kept has none.
+constexpr const char* lastClaimDeviceKey = "lastLoginDeviceDate";
 constexpr const char* indexKey = "currentRewardsIndex";
 constexpr std::chrono::hours betweenClaims{20};
 constexpr int daysInWeek = 7;
@@ -38,6 +41,19 @@ void setAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
     for (const Ref<Node>& node : nodes) node->setActive(active);
 }
 
+/// Stores the trusted time of a claim, with the device's beside it.
+void storeClaim(DateTime trusted) {
+    DataCr::instance->SaveDateTime(lastClaimKey, trusted);
+    DataCr::instance->SaveDateTime(lastClaimDeviceKey, Clock::localNow());
+}
+
+/// When a claim whose trusted time is still to come really happened: at the device's time of it, unless that is
+/// still to come as well (a clock moved ahead, not the web's), or unknown.
+DateTime realTimeOfClaim(DateTime now) {
+    const std::optional<DateTime> device = parseDateTime(playerData().DateTimeDict.valueOr(lastClaimDeviceKey));
+    return device && *device < now ? *device : now;
+}
+
 }  // namespace
 
 Routine UI_DailyRewardsSpamer::askForTime() {
@@ -49,17 +65,18 @@ void UI_DailyRewardsSpamer::SprawdzCzyMinalDzien(DateTime now) {
     if (!menuIsIdle()) return;
     DataCr& data = *DataCr::instance;
     if (!playerData().DateTimeDict.contains(lastClaimKey)) {
-        data.SaveDateTime(lastClaimKey, now);
+        storeClaim(now);
         data.saveThisFrame();
         return;
     }
     DateTime last = data.LoadDataTime(lastClaimKey);
     if (last > now) {
-        // A clock that ran ahead once must not hold the calendar back for longer than its wait.
+        // A time that ran ahead once must not hold the calendar back for longer than its wait.
+        const DateTime claimed = realTimeOfClaim(now);
         logWarning("The last daily reward was claimed at {}, which is still to come; it counts from {}",
-                   formatDateTime(last), formatDateTime(now));
-        last = now;
-        data.SaveDateTime(lastClaimKey, now);
+                   formatDateTime(last), formatDateTime(claimed));
+        last = claimed;
+        data.SaveDateTime(lastClaimKey, claimed);
         data.saveThisFrame();
     }
     logInfo("lastLoginDate: {} AktualnyCzasZSerwera: {} currentRewardsIndex: {} lastLoginDate.AddMinutes(1): {}",
@@ -146,7 +163,7 @@ void Panel_DailyRewards::SpamujKarte(int day) {
 void Panel_DailyRewards::EfektZebranejNagrody(Ref<UI_Nagroda> card) {
     // The day is spent in the same breath as its reward is owed, so no save holds one without the other.
     DataCr::instance->SaveInt(indexKey, currentRewardsIndex + 1);
-    DataCr::instance->SaveDateTime(lastClaimKey, ServerTimeChecker::instance->bestKnownTime());
+    storeClaim(ServerTimeChecker::instance->bestKnownTime());
     card->promise();
     start(deliver(card));
 }
@@ -186,7 +203,7 @@ void Panel_DailyRewards::ZapiszDate() {
 
 void Panel_DailyRewards::ZapiszAktualnyCzasJakoOstatniLogin(DateTime now) {
     logInfo("Zapisuje date jako ostatni login{}", formatDateTime(now));
-    DataCr::instance->SaveDateTime(lastClaimKey, now);
+    storeClaim(now);
     DataCr::instance->saveThisFrame();
 }
 

@@ -24,8 +24,8 @@ NagrodaClass piecesOfAny(const std::vector<StoreItem*>& items, int count) {
 
 /// Writes so many pieces of a reward that is not a chest into `record`, and nothing else.
 void enterPieces(PlayerData& record, const NagrodaClass& reward, int count) {
-    if (reward.RodzajNagrody == Coins) record.TotalCoins += count;
-    if (reward.RodzajNagrody == Gems) record.TotalGems += count;
+    if (reward.RodzajNagrody == Coins) record.addCoins(count);
+    if (reward.RodzajNagrody == Gems) record.addGems(count);
     for (int i = 0; i < count; ++i) {
         switch (reward.RodzajNagrody) {
             case UpgradeToken: reward.StoreItem->enterToken(record); break;

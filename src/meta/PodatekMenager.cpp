@@ -32,6 +32,7 @@ Routine CzasDoPokazania::PokazujOdliczanie() {
         DataCr::instance->saveThisFrame();
     }
     CzasOstatniegoPobrania = DataCr::instance->LoadDataTime(NazwaZmiennej);
+    if (secondsLeft() >= 0) PokazCzasDoPodatku();  // Already in the first frame.
     co_await nextFrame();
     while (!CzyPodatekJestDostepny()) {
         PokazCzasDoPodatku();
@@ -68,14 +69,20 @@ void CzasDoPokazania::ZapiszCzasPobraniaIZacznijOdliczanie(DateTime time) {
 }
 
 void PodatekMenager::onEnable() {
-    start(PoczChwileAzKsiezSieZesp());
     CzasDoPokazaniaSkr->TimeIntervalInMinute = helper().CoIleMinutPodatek;
     listen(CzasDoPokazaniaSkr->OnPodatekDostepny, &PodatekMenager::OnPodatekDostepny);
+    if (opened_) PoczChwileAzKsiezSieZesp();  // Back from a page over the hall, whose princesses still stand.
 }
 
-Routine PodatekMenager::PoczChwileAzKsiezSieZesp() {
+// The hall is the card's root and starts first: the princesses that the player had stand in it now, so the panel is
+// whole in the card's first frame.
+void PodatekMenager::onStart() {
+    opened_ = true;
+    PoczChwileAzKsiezSieZesp();
+}
+
+void PodatekMenager::PoczChwileAzKsiezSieZesp() {
     Panel_CoinUI = helper().CoinUI();
-    co_await nextFrame();
     PodatekDoPobrania = PoliczPodatek();
     UpdateTextCzynsz();
     SetJakiStan(Stan::Default);

@@ -86,8 +86,9 @@ public:
 
 private:
     void onEnable() override;
-    /// Waits for the hall to fill, then shows the tax and its state.
-    Routine PoczChwileAzKsiezSieZesp();
+    void onStart() override;
+    /// Shows the tax of the princesses in the hall, and its state.
+    void PoczChwileAzKsiezSieZesp();
     Routine PodatekX2NagrodaE();
     /// Restarts the interval and pays `amount` in flying coins.
     Routine PobieraniePodatkuEfekt(int amount);
@@ -98,6 +99,7 @@ private:
     void receiveRent(Ksiezniczka_UI& figure);
 
     Stan JakiStanT = Stan::Default;
+    bool opened_ = false;       ///< Shown once already.
     Tween KontTextCzynszTween;  ///< The label's punch.
     Tween TempTween;            ///< The flight of a rent.
     RoutineHandle doubling_;

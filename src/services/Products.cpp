@@ -22,8 +22,8 @@ ProductContents contentsOf(TypProduktu product) {
 void grantProduct(TypProduktu product) {
     const ProductContents contents = contentsOf(product);
     PlayerData& record = playerData();
-    record.TotalCoins += contents.coins;
-    record.TotalGems += contents.gems;
+    record.addCoins(contents.coins);
+    record.addGems(contents.gems);
     if (product == TypProduktu::StarterPack) DataCr::instance->SaveBool(starterPackKey, true);
     helper().TotalCoinsUpdateText(record.TotalCoins);
     helper().TotalGemsUpdateText(record.TotalGems);

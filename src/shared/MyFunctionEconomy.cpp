@@ -41,7 +41,7 @@ void MyFunction::countUp(Payout payout, int amount, float delay, int balance, Ev
         if (counted == 0 || payout.owed() == 0 || Time::now() - LastTimeSoundCoin <= coinSoundInterval) return;
         LastTimeSoundCoin = Time::now();
         Sound_Coin->Play(2, 1);
-        counter.raise(balance + counted);
+        counter.raise(static_cast<int>(std::min<std::int64_t>(std::int64_t{balance} + counted, mostHeld)));
     };
     tweenBetween(GameMenager::instance, 0, amount, countUpTime, show)
         .delay(delay)
@@ -61,10 +61,7 @@ void MyFunction::BuyConsumble(StoreItem* St) {
     Actions::ConsumbleItemKupiony.raise(St);
 }
 
-void MyFunction::enterConsumable(PlayerData& record, const StoreItem& St) {
-    int& stock = record.ConsumbleOnLevel[St.itemName];
-    stock = std::max(stock, 0) + 1;  // An older save may hold less than nothing.
-}
+void MyFunction::enterConsumable(PlayerData& record, const StoreItem& St) { record.addConsumable(St.itemName, 1); }
 
 bool MyFunction::CzyJestDostepny(DateTime CzasOstatniegoPobrania, float TimeIntervalInMinute) const {
     return addMinutes(CzasOstatniegoPobrania, TimeIntervalInMinute) < Clock::localNow();

@@ -128,13 +128,13 @@ Payout Payouts::owe(Component& owner, int count, std::function<void(int)> credit
 
 Payout Payouts::oweCoins(Component& owner, int count) {
     return oweSaved(
-        owner, count, [](PlayerData& record, int coins) { record.TotalCoins += coins; },
+        owner, count, [](PlayerData& record, int coins) { record.addCoins(coins); },
         [](int) { Actions::TCoinTextUpdate.raise(playerData().TotalCoins); });
 }
 
 Payout Payouts::oweGems(Component& owner, int count) {
     return oweSaved(
-        owner, count, [](PlayerData& record, int gems) { record.TotalGems += gems; },
+        owner, count, [](PlayerData& record, int gems) { record.addGems(gems); },
         [](int) { Actions::TGemsTextUpdate.raise(playerData().TotalGems); });
 }
 

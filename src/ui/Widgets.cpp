@@ -8,6 +8,7 @@
 #include "platform/canvas/Localisation.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
+#include "platform/render/Drawable.h"
 
 namespace oakhallow {
 
@@ -27,6 +28,21 @@ void ButtonScaleOnPress::scaleTo(Vec2 scale) {
     if (!button || !button->interactable) return;
     scaling_.kill();
     scaling_ = tweenScale(node(), scale, duration).realTime();
+}
+
+void CanvasInFront::onEnable() {
+    const Ref<Canvas> canvas = node().getInParent<Canvas>();
+    canvas_ = canvas->node().get<SortingGroup>();
+    canvas_->sortingOrder = order;
+}
+
+void CanvasInFront::onDisable() {
+    if (!canvas_) return;
+    // A pause card may still be closing when the next one opens.
+    const auto lifters = canvas_->node().getAllInChildren<CanvasInFront>();
+    const bool stillLifted = std::ranges::any_of(
+        lifters, [this](const Ref<CanvasInFront>& other) { return other != this && other->isRunning(); });
+    if (!stillLifted) canvas_->sortingOrder = usualOrder;
 }
 
 void StatsInfo::UpdateText(const std::string& text) { TextIle->setText(text); }

@@ -10,6 +10,7 @@ namespace oakhallow {
 
 class AudioEvent_;
 class Button;
+class SortingGroup;
 class Text;
 class TextPlayer;
 
@@ -28,6 +29,19 @@ private:
     void scaleTo(Vec2 scale);
 
     Tween scaling_;
+};
+
+/// While it is on, the canvas that it lies on is drawn in front of canvases that usually cover that canvas.
+class CanvasInFront : public Component {
+public:
+    int order = 0;       ///< The canvas's place while this is on.
+    int usualOrder = 0;  ///< Its place otherwise.
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    Ref<SortingGroup> canvas_;
 };
 
 /// Holds one text for its owner.

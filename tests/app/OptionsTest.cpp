@@ -1,6 +1,9 @@
 #include <filesystem>
 
+#include <fmt/ranges.h>
+
 #include "app/Options.h"
+#include "balance/BalanceOptions.h"
 #include "platform/storage/Files.h"
 #include "support/Testing.h"
 
@@ -54,6 +57,69 @@ TEST(Options, AFolderThatCannotHoldTheGameIsRefusedInOneSentence) {
     for (const auto& [said, code] : answers({"--data-dir", fresh, "--videos", "some"})) {
         EXPECT_EQ(said.substr(0, said.find('\n')), "--videos: expected one of no-fill, rewarded, unfinished");
     }
+}
+
+TEST(Options, TheBalanceRunTakesItsOwnOptionsAmongTheDriversInAnyOrderAndListsThemAll) {
+    const std::string folder = scratchFolder();
+    struct Case {
+        std::vector<std::string> arguments;
+        int code = -1;  ///< None when it would start.
+        std::function<void(const BalanceOptions&)> check = [](const BalanceOptions&) {};
+    };
+    const auto slow = [](std::uint64_t seed) {
+        return [seed](const BalanceOptions& run) {
+            EXPECT_EQ(run.drive.seed, seed);
+            EXPECT_EQ(run.habits.thinkingTime, slowThinking);
+            EXPECT_EQ(run.habits.mostTries, 5);
+            EXPECT_TRUE(run.habits.shops);
+            EXPECT_EQ(run.lastWorld, 3);
+        };
+    };
+    const Case cases[] = {
+        {{"--seed", "1", "--slow"}, -1, slow(1)},
+        {{"--slow", "--seed", "7"}, -1, slow(7)},
+        {{"--worlds", "2", "--sandbox", "--no-upgrades", "--size", "1024x768", "--weak-castle"},
+         -1,
+         [](const BalanceOptions& run) {
+             EXPECT_EQ(run.lastWorld, 2);
+             EXPECT_FALSE(run.habits.shops);
+             EXPECT_TRUE(run.weakCastle);
+             EXPECT_EQ(run.habits.mostTries, 5);
+             EXPECT_EQ(run.habits.thinkingTime, quickThinking);
+             EXPECT_TRUE(run.drive.sandbox);
+             EXPECT_EQ(run.drive.width, 1024);
+         }},
+        {{"--worlds", "0"}, 2},
+        {{"--worlds", "many"}, 2},
+        {{"--seed", "1", "--worlds"}, 2},
+        {{"--slower"}, 2},
+    };
+    for (const auto& [arguments, code, check] : cases) {
+        std::vector<const char*> argv = {"oakhallow-balance", "--data-dir", folder.c_str()};
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+        testing::internal::CaptureStderr();
+        const auto parsed = parseBalanceOptions(static_cast<int>(argv.size()), argv.data());
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string name = fmt::format("{}", fmt::join(arguments, " "));
+        if (const auto* exit = std::get_if<ExitCode>(&parsed)) {
+            EXPECT_EQ(exit->value, code) << name << ": " << said;
+            EXPECT_NE(said.find("usage: oakhallow-balance [--no-upgrades]"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(code, -1) << name;
+            check(std::get<BalanceOptions>(parsed));
+        }
+    }
+
+    const char* help[] = {"oakhallow-balance", "--help"};
+    testing::internal::CaptureStdout();
+    const auto parsed = parseBalanceOptions(2, help);
+    const std::string listed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(std::holds_alternative<ExitCode>(parsed));
+    EXPECT_EQ(std::get<ExitCode>(parsed).value, 0);
+    for (const char* option : {"--no-upgrades", "--slow", "--worlds N", "--weak-castle", "--seed", "--data-dir"}) {
+        EXPECT_NE(listed.find(option), std::string::npos) << option << " in\n" << listed;
+    }
+    EXPECT_TRUE(listed.starts_with("Lets the bot play worlds")) << listed;
 }
 
 }  // namespace

@@ -102,5 +102,19 @@ TEST_F(Sound, TheLastRequestWins) {
     EXPECT_EQ(manager().AmbientSounds->volume, 0.4f);
 }
 
+TEST_F(Sound, PlayingOneLeavesTheGamesDrawsAlone) {
+    launch();
+    const AudioClip rain = ambience(Ambience::Rain);
+    const auto drawsAfter = [](const std::function<void()>& meanwhile) {
+        Random::seed(5);
+        meanwhile();
+        return std::array{Random::value(), Random::value()};
+    };
+    const auto quiet = drawsAfter([] {});
+    EXPECT_EQ(drawsAfter([] { sound(Sfx::Explosion)->Play(1, 1); }), quiet);
+    EXPECT_EQ(drawsAfter([] { sound(Sfx::Anvil)->PlayInPoz({-6, 3}, 1, 1); }), quiet);
+    EXPECT_EQ(drawsAfter([&rain] { manager().AudioRandom(rain, rain, rain, 1, 1); }), quiet);
+}
+
 }  // namespace
 }  // namespace oakhallow

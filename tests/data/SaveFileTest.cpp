@@ -79,18 +79,38 @@ TEST(SaveFile, AnOlderRecordIsRepaired) {
     EXPECT_TRUE(decodeSaveFile(encodeSaveFile({})).record.ItemsUnlock.empty()) << "empty is not missing";
 }
 
-TEST(SaveFile, HoldingsBelowNothingAreReadAsNothingWithALine) {
-    PlayerData hostile;
-    hostile.TotalCoins = -5;
-    hostile.TotalGems = std::numeric_limits<int>::min();
-    hostile.ConsumbleOnLevel = {{ItemsName::PowerUps1, -3}, {ItemsName::PowerUps2, 2}};
-    hostile.FloatDict["any"] = 0;
-    const PlayerData record = decodeSaveFile(encodeSaveFile(hostile)).record;
-    EXPECT_EQ(record.TotalCoins, 0);
-    EXPECT_EQ(record.TotalGems, 0);
-    EXPECT_EQ(record.ConsumbleOnLevel.valueOr(ItemsName::PowerUps1), 0);
-    EXPECT_EQ(record.ConsumbleOnLevel.valueOr(ItemsName::PowerUps2), 2);
+TEST(SaveFile, HoldingsOutOfBoundsAreReadAsTheNearestBoundWithALineAndTheWorldAsItIs) {
+    using enum ItemsName;
+    constexpr int top = std::numeric_limits<int>::max();
+    PlayerData below;
+    below.TotalCoins = -5;
+    below.TotalGems = std::numeric_limits<int>::min();
+    below.ConsumbleOnLevel = {{PowerUps1, -3}, {PowerUps2, 2}};
+    PlayerData above;
+    above.TotalCoins = mostHeld + 1;
+    above.TotalGems = top;
+    above.ConsumbleOnLevel = {{PowerUps1, mostHeld + 1}, {PowerUps2, mostHeld}};
+    above.IntDict = {{"Wall1_Extra", top}, {"Rekord", -mostHeld}};
+    above.PoziomTrudnosci = top;
+    struct Case {
+        PlayerData stored;
+        int coins, gems, bombs, others, world;
+    };
+    for (auto [stored, coins, gems, bombs, others, world] :
+         {Case{below, 0, 0, 0, 2, 1}, {above, mostHeld, mostHeld, mostHeld, mostHeld, top}}) {
+        stored.FloatDict["any"] = 0;
+        const PlayerData record = decodeSaveFile(encodeSaveFile(stored)).record;
+        EXPECT_EQ(record.TotalCoins, coins);
+        EXPECT_EQ(record.TotalGems, gems);
+        EXPECT_EQ(record.ConsumbleOnLevel.valueOr(PowerUps1), bombs);
+        EXPECT_EQ(record.ConsumbleOnLevel.valueOr(PowerUps2), others) << "the bound itself is held as it is";
+        EXPECT_EQ(record.PoziomTrudnosci, world) << "bounded where it is used";
+        EXPECT_EQ(record.IntDict.valueOr("Wall1_Extra"), stored.IntDict.empty() ? 0 : mostHeld);
+        EXPECT_EQ(record.IntDict.valueOr("Rekord"), stored.IntDict.empty() ? 0 : -mostHeld);
+    }
     EXPECT_EQ(timesLogged("are less than none"), 3);
+    EXPECT_EQ(timesLogged("are more than can be held, and count as 1000000000"), 3);
+    EXPECT_EQ(timesLogged("The number 2147483647 stored under \"Wall1_Extra\" is out of bounds"), 1);
 }
 
 TEST(SaveFile, EveryTruncationIsRefused) {

@@ -122,17 +122,53 @@ TEST_F(Ballroom, OneTakeAPeriodWhateverIsPressed) {
     EXPECT_EQ(playerData().TotalCoins, 30);
 }
 
-TEST_F(Ballroom, TheTouchesOfTheTutorialDoNotCloseIt) {
-    enter({lodger(9)}, {}, false);
-    for (int text = 0; text < 2; ++text) {
-        wait(1.5f);
-        EXPECT_FALSE(canPress("next"));
-        tapTheFloor();
+TEST_F(Ballroom, ItsTaxIsWholeInItsFirstFrameWhetherDueOrNot) {
+    struct Case {
+        std::optional<std::string> lastTake;
+        std::string shown;
+    };
+    for (const Case& c : {Case{std::nullopt, "Collect"}, Case{"03/05/2026 09:00:00", "2h : 59min"}}) {
+        SCOPED_TRACE(c.shown);
+        launch([&c](PlayerData& record) {
+            record.ListaKsiezniczek = {lodger(37)};
+            record.BoolDict["SalaBalowaOdblokowana"] = true;
+            if (c.lastTake) record.DateTimeDict["Podatek"] = *c.lastTake;
+        });
+        press("ballroom");
+        EXPECT_TRUE(shows("37") && shows(c.shown));
     }
-    wait(1);
-    EXPECT_EQ(state(), "SalaBalowa");
-    EXPECT_TRUE(canPress("next"));
-    EXPECT_TRUE(DataCr::instance->LoadBool("SalaBalowaOdblokowana"));
+}
+
+TEST_F(Ballroom, TheTouchesOfTheTutorialGoOnAndSaySoButDoNotCloseIt) {
+    const auto box = [](const nlohmann::json& label) {
+        const Vec2 corner{label.at("x").get<float>(), label.at("y").get<float>()};
+        return Rect{corner, corner + Vec2{label.at("w").get<float>(), label.at("h").get<float>()}};
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        options.width = width;
+        options.height = height;
+        enter({lodger(9)}, {}, false);
+        for (const std::string text : {"Welcome to the ballroom", "They pay rent"}) {
+            wait(1.5f);
+            EXPECT_TRUE(shows(text));
+            EXPECT_FALSE(canPress("next"));
+            const nlohmann::json labels = run("ui").at("labels");
+            const auto hint = std::ranges::find(labels, "Tap to continue!", [](const auto& l) { return l.at("text"); });
+            ASSERT_NE(hint, labels.end()) << "no sign of the way on";
+            EXPECT_GE(hint->at("size").get<float>(), 20.0f * std::min(width, height) / 1080);
+            for (const nlohmann::json& other : labels) {
+                if (&other == &*hint) continue;
+                EXPECT_FALSE(box(*hint).overlaps(box(other))) << other.at("text");
+            }
+            tapTheFloor();
+        }
+        wait(1);
+        EXPECT_EQ(state(), "SalaBalowa");
+        EXPECT_FALSE(shows("Tap to continue"));
+        EXPECT_TRUE(canPress("next"));
+        EXPECT_TRUE(DataCr::instance->LoadBool("SalaBalowaOdblokowana"));
+    }
 }
 
 TEST_F(Ballroom, ATutorialCutShortByAChestBeginsAgain) {

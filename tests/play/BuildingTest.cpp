@@ -45,6 +45,20 @@ protected:
         ASSERT_TRUE(waitUntil(15, [] { return static_cast<bool>(TutorialBudowanie::instance); }));
     }
 
+    /// One tip is up, over the guide, who stands ready below its tail.
+    static void expectOneTipOverTheGuide() {
+        const TutorialManager& guide = *TutorialBudowanie::instance->node().get<TutorialManager>();
+        std::vector<Rect> up;
+        for (const Ref<OknoTutorial>& speech : {guide.oknoTut, guide.oknoTut2}) {
+            if (speech->node().isActive()) up.push_back(speech->windowRect->worldRect());
+        }
+        ASSERT_EQ(up.size(), 1) << "tips up at once";
+        const Vec2 feet = guide.SkelAnim->node().position();
+        EXPECT_TRUE(guide.SkelAnim->node().isActive());
+        EXPECT_TRUE(up[0].min.x < feet.x && feet.x < up[0].max.x && up[0].min.y > feet.y)
+            << "a tip without its speaker";
+    }
+
     void dropAt(int column) {
         ASSERT_TRUE(waitForBlock());
         wait(0.1f);
@@ -56,14 +70,21 @@ protected:
 TEST_F(Building, TheTutorialIsFollowedToItsEndByTouch) {
     startTutorial();
     wait(5);
-    EXPECT_TRUE(shows("The king needs a castle"));
-    EXPECT_TRUE(shows("to turn the block"));
-
     const Ref<Klocek> first = control().Target;
     carryTo(centreOf(1, 1));
     wait(1.5f);
     EXPECT_EQ(control().Target, first) << "a block off its squares comes back";
     EXPECT_GT(first->node().position().y, 4);
+    wait(5);
+    EXPECT_TRUE(shows("The king needs a castle")) << "the first tip goes before its squares are filled";
+    EXPECT_FALSE(shows("to turn the block"));
+    expectOneTipOverTheGuide();
+
+    ASSERT_NO_FATAL_FAILURE(followStep());
+    wait(0.6f);
+    EXPECT_FALSE(shows("The king needs a castle")) << "the first tip outstays its squares";
+    EXPECT_TRUE(shows("to turn the block"));
+    expectOneTipOverTheGuide();
 
     while (!TutorialBudowanie::instance->KoniecTutoriala) ASSERT_NO_FATAL_FAILURE(followStep());
     EXPECT_EQ(timesLogged("Rozpoczunam dekoracje wnetrz"), 1);
@@ -72,6 +93,8 @@ TEST_F(Building, TheTutorialIsFollowedToItsEndByTouch) {
     for (const int column : {1, 16, 1, 16, 1, 16}) dropAt(column);
     wait(1);
     EXPECT_TRUE(shows("Now for your people"));
+    EXPECT_FALSE(shows("to turn the block"));
+    expectOneTipOverTheGuide();
     EXPECT_FALSE(GameMenager::instance->MoznaZaczacSpamowacFale);
     for (const int column : {3, 9, 10}) dropAt(column);
     EXPECT_TRUE(GameMenager::instance->MoznaZaczacSpamowacFale);
@@ -109,7 +132,7 @@ TEST_F(Building, TheGuideAndHisWordsKeepClearOfTheGroundAndOfTheFallingBlock) {
         const TutorialManager& guide = *TutorialBudowanie::instance->node().get<TutorialManager>();
         constexpr float parchment = 34;  // Beyond the window's rectangle, twice as much below for the tail.
         for (const Ref<OknoTutorial>& speech : {guide.oknoTut, guide.oknoTut2}) {
-            ASSERT_TRUE(speech->node().isActive());
+            if (!speech->node().isActive()) continue;
             const Rect window = speech->windowRect->worldRect();
             const Rect drawn{window.min - Vec2{parchment, 2 * parchment}, window.max + parchment};
             EXPECT_GT(drawn.min.y, overWalkers);

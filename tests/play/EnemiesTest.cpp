@@ -212,7 +212,12 @@ TEST_F(Battlefield, EnemiesGrowWithTheWorld) {
     open();
     EnemyDetails& knight = *enemyKind(Name::Rycerz);
     knight.Life = 10;
-    for (auto [world, damage, scaledLife, scaledDamage] : {std::array{1, 60, 10, 60}, {2, 5, 14, 9}, {3, 48, 16, 50}}) {
+    // A world is stored as it comes, and bounded here.
+    for (auto [world, damage, scaledLife, scaledDamage] : {std::array{1, 60, 10, 60},
+                                                           {2, 5, 14, 9},
+                                                           {3, 48, 16, 50},
+                                                           {99, 5, 208, 50},
+                                                           {std::numeric_limits<int>::max(), 5, 20008, 50}}) {
         playerData().PoziomTrudnosci = world;
         knight.Damage = damage;
         const Ref<Node> enemy = send(Name::Rycerz, 1);

@@ -3,9 +3,12 @@
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
 #include "platform/audio/Audio.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Localisation.h"
+#include "platform/scene/Pool.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
+#include "ui/TotalCoinsText.h"
 
 namespace oakhallow {
 namespace {
@@ -16,6 +19,13 @@ struct GameFlow : Play {
     void back() {
         run("back");
         wait(0.6f);
+    }
+
+    /// Whether the card shown is drawn over the node.
+    static bool cardCovers(const Node& node) {
+        const std::vector<Ref<Canvas>> canvases = Canvas::showing();
+        const auto depth = [&](const Node& drawn) { return std::ranges::find(canvases, drawn.getInParent<Canvas>()); };
+        return depth(node) < depth(*game().Zesp_Karta);
     }
 };
 
@@ -88,11 +98,19 @@ TEST_F(GameFlow, TheButtonTheBackKeyAndReturningFocusAllPause) {
     for (const std::string pause : {"press pause", "back", "focus"}) {
         SCOPED_TRACE(pause);
         wait(1);
+        const int coins = playerData().TotalCoins;
+        for (int coin = 0; coin < 5; ++coin) game().ZespamujMonete({0, 2}, 0);
+        wait(0.2f);
         run(pause);
         wait(2);
         EXPECT_TRUE(game().PauzaWGrze);
         EXPECT_FLOAT_EQ(Time::scale(), 0.01f);
         EXPECT_EQ(Time::targetFrameRate(), 30);
+        const std::vector<Ref<Node>> flying = Pool::named("CoinUI")->spawned();
+        EXPECT_EQ(flying.size(), 5);
+        for (const Ref<Node>& coin : flying) EXPECT_TRUE(cardCovers(*coin)) << "a coin in flight over the card";
+        for (const Ref<TotalCoinsText>& counter : sceneRoot().getAllInChildren<TotalCoinsText>())
+            EXPECT_TRUE(cardCovers(counter->node()));
 
         pause == "back" ? back() : press("resume");
         wait(1);
@@ -100,6 +118,8 @@ TEST_F(GameFlow, TheButtonTheBackKeyAndReturningFocusAllPause) {
         EXPECT_FALSE(game().Zesp_Karta);
         EXPECT_EQ(Time::scale(), 1);
         EXPECT_EQ(Time::targetFrameRate(), 60);
+        wait(2);
+        EXPECT_EQ(playerData().TotalCoins, coins + 5) << "the coins land once the game goes on";
     }
 }
 

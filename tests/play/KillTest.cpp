@@ -275,5 +275,64 @@ TEST(Kill, AtEveryPayingMomentEachDealIsWhollyMade) {
     }
 }
 
+// Near the bound, what a credit would add past it is never shown, so a kill just after it lands takes nothing back.
+TEST(Kill, NearTheBoundWhatWasShownWhenACreditLandedSurvives) {
+    const Moment nearTheBound{"near the bound", [](PlayerData& record) {
+                                  record.Stage = 5;
+                                  record.TotalCoins = mostHeld - 10;
+                                  record.TotalGems = mostHeld - 5;
+                                  record.ConsumbleOnLevel[ItemsName::PowerUps1] = mostHeld;
+                              }};
+    struct Row {
+        std::string reach;
+        bool counterInSight;
+    };
+    const std::vector<Row> rows = {
+        {"press start; autoplay 600 WrogUsuniety", true},
+        {"press start; autoplay 600 WrogUsuniety; autoplay 600 WrogUsuniety; autoplay 600 WrogUsuniety", true},
+        {"press start; autoplay; wait 2.3", false},  // The end card.
+        {"press start; autoplay; to menu", true},
+    };
+    std::vector<std::future<std::vector<std::string>>> runs;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::string dataDir = scratchFolder("bound" + std::to_string(row));
+        runs.push_back(std::async(std::launch::async, [dataDir, &nearTheBound, &row = rows[row]] {
+            std::vector<std::string> faults;
+            const auto fault = [&](const std::string& text) { faults.push_back(row.reach + ": " + text); };
+            try {
+                startIn(dataDir, nearTheBound);
+                json live;
+                std::vector<std::string> shown;
+                {
+                    Driver driver(dataDir);
+                    driver.run("wait 1");
+                    play(driver, row.reach);
+                    shown = driver.run("ui").at("texts");
+                    live = driver.run("state").at("record");
+                    driver.kill();
+                }
+                const json after = ownedAfterRestart(dataDir);
+                const std::string coins = live.at("TotalCoins").dump();
+                if (row.counterInSight && std::ranges::find(shown, coins) == shown.end())
+                    fault("the counter does not show the " + coins + " coins held");
+                for (const json::json_pointer& held : {"/TotalCoins"_json_pointer, "/TotalGems"_json_pointer,
+                                                       "/ConsumbleOnLevel/PowerUps1"_json_pointer}) {
+                    if (live.at(held) > mostHeld)
+                        fault(fmt::format("{} shown at {}", live.at(held).dump(), held.to_string()));
+                    if (after.at(held) < live.at(held))
+                        fault(fmt::format("{} shown at {}, {} after a restart", live.at(held).dump(), held.to_string(),
+                                          after.at(held).dump()));
+                }
+            } catch (const std::exception& error) {
+                fault(error.what());
+            }
+            return faults;
+        }));
+    }
+    for (auto& run : runs) {
+        for (const std::string& fault : run.get()) ADD_FAILURE() << fault;
+    }
+}
+
 }  // namespace
 }  // namespace oakhallow

@@ -3,9 +3,12 @@
 #include "behaviour/TaskSupport.h"
 #include "castle/World.h"
 #include "data/DataCr.h"
+#include "data/StoreItem.h"
 #include "flow/LevelSwitches.h"
+#include "meta/NagrodaClass.h"
 #include "platform/canvas/Localisation.h"
 #include "platform/physics/Physics.h"
+#include "shared/Actions.h"
 #include "shared/Layers.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
@@ -14,6 +17,8 @@ namespace oakhallow {
 namespace {
 
 using SharedHelper = Play;
+
+class Listener : public Component {};
 
 Ref<Node> addSolid(Vec2 position, int layer, const std::string& name = "Solid") {
     Node& node = sceneRoot().addChild(name, position);
@@ -57,6 +62,60 @@ TEST_F(SharedHelper, StagesUnlockItemsInTheFirstWorldOnly) {
     EXPECT_TRUE(helper().SprawdzCoBedzieOdblokowaneNaTymStageu(0).empty());
     playerData().PoziomTrudnosci = 2;
     EXPECT_TRUE(helper().SprawdzCoBedzieOdblokowaneNaTymStageu(3).empty());
+}
+
+TEST_F(SharedHelper, CreditsStopAtTheBoundSoThatWhatWasShownIsWhatTheNextStartReads) {
+    using enum ItemsName;
+    launch([](PlayerData& record) {
+        record.TotalCoins = mostHeld - 30;
+        record.TotalGems = mostHeld - 3;
+        record.ConsumbleOnLevel[PowerUps1] = mostHeld;  // Held as it is.
+        record.IntDict["Wall1_Extra"] = mostHeld - 1;
+    });
+    EXPECT_EQ(playerData().ConsumbleOnLevel.valueOr(PowerUps1), mostHeld);
+    int mostCoinsShown = 0, mostGemsShown = 0;
+    Listener* counters = &sceneRoot().addChild("Counters").add<Listener>();  // Goes with the scene.
+    Actions::TCoinTextUpdate.subscribe(counters, [&](int coins) { mostCoinsShown = std::max(mostCoinsShown, coins); });
+    Actions::TGemsTextUpdate.subscribe(counters, [&](int gems) { mostGemsShown = std::max(mostGemsShown, gems); });
+
+    StoreItem& bombs = *helper().AllStoreItemsDictionary.at(PowerUps1);
+    StoreItem& walls = *helper().AllStoreItemsDictionary.at(Wall1);
+    const std::function<void()> credits[] = {
+        [] { helper().AddCoinsTween(500, 0); },
+        [] { helper().AddGemsTween(20, 0); },
+        [] {
+            grant({RodzajNagrody::Coins, nullptr, 250});
+        },
+        [] {
+            grant({RodzajNagrody::Gems, nullptr, 15});
+        },
+        [&] { helper().BuyConsumble(&bombs); },
+        [&] { walls.DodoawanieIleTegoMam(); },
+        [&] { walls.DodoawanieIleTegoMam(); },
+    };
+    for (const auto& credit : credits) {
+        credit();
+        wait(0.2f);  // A save while the tweens count still holds what they owe.
+        EXPECT_LE(savedRecord().TotalCoins, mostHeld);
+    }
+    wait(2);
+    const PlayerData shown = playerData();
+    EXPECT_EQ(shown.TotalCoins, mostHeld);
+    EXPECT_EQ(shown.TotalGems, mostHeld);
+    EXPECT_EQ(shown.ConsumbleOnLevel.valueOr(PowerUps1), mostHeld);
+    EXPECT_EQ(shown.IntDict.valueOr("Wall1_Extra"), mostHeld);
+    EXPECT_EQ(mostCoinsShown, mostHeld) << "not even while counting up";
+    EXPECT_EQ(mostGemsShown, mostHeld);
+    // Once for each thing whose bound bit, however often it bit, and never for the copies that went to the file.
+    EXPECT_EQ(timesLogged("would pass the most that can be held"), 4);
+    EXPECT_EQ(timesLogged("gems would pass the most that can be held, 1000000000; 3 of them are given"), 1);
+
+    launch();
+    EXPECT_EQ(playerData().TotalCoins, shown.TotalCoins);
+    EXPECT_EQ(playerData().TotalGems, shown.TotalGems);
+    EXPECT_EQ(playerData().ConsumbleOnLevel, shown.ConsumbleOnLevel);
+    EXPECT_EQ(playerData().IntDict.valueOr("Wall1_Extra"), mostHeld);
+    EXPECT_EQ(timesLogged("more than can be held"), 0);
 }
 
 TEST_F(SharedHelper, ALadderNeedsLengthAndAFreeWallToHookOn) {

@@ -1,11 +1,16 @@
-// Every button that a finger can reach is large enough for a thumb, on every page and every shape of screen.
+// Every button that a finger can reach is large enough for a thumb, and every text large enough to read, on every page,
+// every shape of screen and in every language; nothing lies over the enemy preview of the map.
 
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UiRect.h"
 #include "platform/core/Clock.h"
 #include "platform/render/Screen.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
+#include "ui/EnemyPreview.h"
 
 namespace oakhallow {
 namespace {
@@ -16,10 +21,12 @@ constexpr float smallestTarget = 96;
 class TouchTargets : public Play {
 protected:
     /// A player far enough on for every page, with every power-up in stock and the day's reward due.
-    void launchAt(int width, int height) {
+    void launchAt(int width, int height, const std::string& language = "en") {
         options.width = width;
         options.height = height;
-        launch([](PlayerData& record) {
+        launch([&language](PlayerData& record) {
+            record.StringDict["Jezyk"] = language;
+            record.IntDict["currentRewardsIndex"] = 0;  // The first day's reward, whatever the last run claimed.
             record.Stage = 12;
             record.TotalCoins = 5000;
             record.TotalGems = 500;
@@ -30,83 +37,122 @@ protected:
         });
     }
 
+    float unitsPerPixel() const { return 1080.0f / static_cast<float>(std::min(options.width, options.height)); }
+    std::string where(const std::string& page) const {
+        return fmt::format("{} at {}x{} in {}", page, options.width, options.height, language);
+    }
+
     void expectLargeTargets(const std::string& page) {
-        const float unitsPerPixel = 1080.0f / static_cast<float>(std::min(options.width, options.height));
         const nlohmann::json buttons = run("ui").at("buttons");
         EXPECT_FALSE(buttons.empty()) << page;
         for (const nlohmann::json& button : buttons) {
             const float side = static_cast<float>(std::min(button.at("w").get<int>(), button.at("h").get<int>()));
-            EXPECT_GE(side * unitsPerPixel, smallestTarget)
-                << page << " at " << options.width << "x" << options.height << ": " << button.dump();
+            EXPECT_GE(side * unitsPerPixel(), smallestTarget) << where(page) << ": " << button.dump();
         }
         ++pagesSeen;
     }
 
+    /// Its buttons large enough for a thumb, and its letters no smaller than the floor.
+    void expectReadable(const std::string& page) {
+        expectLargeTargets(page);
+        const nlohmann::json labels = run("ui").at("labels");
+        EXPECT_FALSE(labels.empty()) << page;
+        for (const nlohmann::json& label : labels) {
+            EXPECT_GE(label.at("size").get<float>() * unitsPerPixel(), smallestTextSize - 0.05f)
+                << where(page) << ": " << label.dump();
+        }
+    }
+
+    /// No button but the islands, which are drawn behind it, lies over the swords or any wave of the preview.
+    void expectPreviewUncovered() {
+        ASSERT_TRUE(UI_PanelWrogow::instance);
+        const Node& preview = UI_PanelWrogow::instance->node();
+        ASSERT_TRUE(preview.isActive());
+        ASSERT_GE(preview.childNodes().size(), 2u) << "the swords and at least one wave";
+        const nlohmann::json buttons = run("ui").at("buttons");
+        for (const Node* part : preview.childNodes()) {
+            const Rect box = part->get<UiRect>()->worldRect();
+            const Vec2 min = canvasToScreen(box.min), max = canvasToScreen(box.max);
+            const Rect seen{{min.x, screenSize().y - max.y}, {max.x, screenSize().y - min.y}};
+            for (const nlohmann::json& button : buttons) {
+                if (button.at("name") == "island") continue;
+                const Vec2 corner{button.at("x").get<float>(), button.at("y").get<float>()};
+                const Rect other{corner, corner + Vec2{button.at("w").get<float>(), button.at("h").get<float>()}};
+                EXPECT_FALSE(seen.overlaps(other)) << where("map") << ": " << button.dump() << " over " << part->name;
+            }
+        }
+    }
+
+    std::string language = "en";
     int pagesSeen = 0;
 };
 
-TEST_F(TouchTargets, NoButtonWithinReachIsSmallerThanAThumbOnAnyPageOrScreen) {
+TEST_F(TouchTargets, EveryPageIsLargeEnoughForAThumbAndToReadOnEveryScreenInEveryLanguage) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1080, 2400}}) {
-        launchAt(width, height);
-        ASSERT_TRUE(waitUntil(5, [this] { return canPress("claim"); }));
-        expectLargeTargets("calendar");
-        press("claim");
-        ASSERT_TRUE(waitUntil(10, [this] { return !canPress("claim") && canPress("start"); }));
-        wait(1);
-        expectLargeTargets("map");
+        for (const std::string shown : {"en", "pl", "de", "es"}) {
+            language = shown;
+            launchAt(width, height, language);
+            ASSERT_TRUE(waitUntil(5, [this] { return canPress("claim"); }));
+            expectReadable("calendar");
+            press("claim");
+            ASSERT_TRUE(waitUntil(10, [this] { return !canPress("claim") && canPress("start"); }));
+            wait(1);
+            expectReadable("map");
+            expectPreviewUncovered();
 
-        for (const std::string page : {"walls", "defences", "units", "power-ups"}) {
-            press(page);
-            wait(0.7f);
-            expectLargeTargets(page);
-            const nlohmann::json buttons = run("ui").at("buttons");
-            for (const nlohmann::json& button : buttons) {
-                const std::string name = button.at("name");
-                if (!name.starts_with("item-")) continue;
-                press(name);
+            for (const std::string page : {"walls", "defences", "units", "power-ups"}) {
+                press(page);
                 wait(0.7f);
-                expectLargeTargets(page + " " + name);
-                break;
+                expectReadable(page);
+                const nlohmann::json buttons = run("ui").at("buttons");
+                for (const nlohmann::json& button : buttons) {
+                    const std::string name = button.at("name");
+                    if (!name.starts_with("item-")) continue;
+                    press(name);
+                    wait(0.7f);
+                    expectReadable(page + " " + name);
+                    break;
+                }
             }
+            press("ballroom");
+            wait(2);
+            expectReadable("ballroom");
+            press("next");
+            wait(1.5f);
+
+            press("map");
+            press("coin-store");
+            for (const std::string tab : {"offers", "currency", "chests", "units", "free"}) {
+                press("tab-" + tab);
+                wait(0.7f);
+                expectReadable("market " + tab);
+            }
+            run("back");
+            wait(1);
+
+            press("settings");
+            wait(1);
+            expectReadable("settings");
+            press("language");
+            wait(1);
+            expectReadable("languages");
+            run("back");
+            wait(1);
+            run("back");
+            wait(1);
+
+            press("start");
+            wait(3);
+            expectReadable("level");
+            press("pause");
+            wait(1);
+            expectReadable("pause");
+            press("quit");
+            ASSERT_TRUE(waitUntil(10, [this] { return canPress("next"); }));
+            expectReadable("end of level");
         }
-        press("ballroom");
-        wait(2);
-        expectLargeTargets("ballroom");
-        press("next");
-        wait(1.5f);
-
-        press("map");
-        press("coin-store");
-        for (const std::string tab : {"offers", "currency", "chests", "units", "free"}) {
-            press("tab-" + tab);
-            wait(0.7f);
-            expectLargeTargets("market " + tab);
-        }
-        run("back");
-        wait(1);
-
-        press("settings");
-        wait(1);
-        expectLargeTargets("settings");
-        press("language");
-        wait(1);
-        expectLargeTargets("languages");
-        run("back");
-        wait(1);
-        run("back");
-        wait(1);
-
-        press("start");
-        wait(3);
-        expectLargeTargets("level");
-        press("pause");
-        wait(1);
-        expectLargeTargets("pause");
-        press("quit");
-        ASSERT_TRUE(waitUntil(10, [this] { return canPress("next"); }));
-        expectLargeTargets("end of level");
     }
-    EXPECT_EQ(pagesSeen, 3 * 21);
+    EXPECT_EQ(pagesSeen, 3 * 4 * 21);
 }
 
 TEST_F(TouchTargets, ThePowerUpRowFollowsTheScreenWhenItChangesShape) {
@@ -118,6 +164,7 @@ TEST_F(TouchTargets, ThePowerUpRowFollowsTheScreenWhenItChangesShape) {
     setScreenSize(options.width, options.height);
     wait(0.5f);
     expectLargeTargets("map");
+    expectPreviewUncovered();
 
     const nlohmann::json buttons = run("ui").at("buttons");
     const auto right = [](const nlohmann::json& button) {

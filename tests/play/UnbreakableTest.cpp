@@ -193,10 +193,11 @@ TEST_F(Unbreakable, StoredExtrasDoNotJamTheTutorialNorDoesItsRewardOverflowAFull
         record.IntDict["Wall3_Lev_1Dodatkowe"] = record.IntDict["Wall1_Lev_1Dodatkowe"] = 5;
         record.ExtraZasobyNaLewel[1] = {ItemsName::Wall6};
     });
-    const int coins = playerData().TotalCoins;
+    EXPECT_EQ(playerData().TotalCoins, mostHeld);
     press("start");
     EXPECT_TRUE(playLevel(*session).won);
-    EXPECT_GT(playerData().TotalCoins, coins);
+    EXPECT_EQ(playerData().TotalCoins, mostHeld) << "what a full purse cannot hold is not shown, to be taken back";
+    EXPECT_EQ(timesLogged("coins would pass the most that can be held"), 1);
 }
 
 /// Leaves out the pools, which keep as many as were ever needed at once, and the scenery, which is laid out at random.

@@ -148,5 +148,53 @@ TEST_F(WebTime, AServerYearsAheadHoldsTheNextDailyRewardBackNoLongerThanItsWait)
     }
 }
 
+TEST_F(WebTime, AClaimMadeWhileTheServerRanAheadCountsItsWaitFromWhenItReallyHappened) {
+    std::mutex mutex;
+    std::string now = "2031-03-05T10:00:00Z";
+    serve(
+        [&](httplib::Response& response) {
+            const std::scoped_lock lock(mutex);
+            body(R"({"datetime":")" + now + R"("})")(response);
+        },
+        broken, broken, false);
+    const auto at = [&](const std::string& time) {
+        const std::scoped_lock lock(mutex);
+        now = time + "Z";
+        options.clock = time;
+    };
+    const auto calendarOpens = [&] {
+        return waitUntil(5, [] { return GameMenager::instance->MyGameStateT == GameState::DailyRwards; });
+    };
+    const auto lastClaim = [] { return playerData().DateTimeDict.valueOr("lastLoginDate").substr(0, 16); };
+
+    launch([](PlayerData& record) { record.DateTimeDict["lastLoginDate"] = "03/03/2026 10:00:00"; });
+    ASSERT_TRUE(calendarOpens());
+    press("claim");
+    wait(5);
+    EXPECT_EQ(lastClaim(), "03/05/2031 10:00");
+
+    // Back on the true time, the next day comes 20 hours after the claim, however often the player looks before.
+    for (const auto& [time, opens] :
+         {std::pair{"2026-03-05T12:00:00", false}, {"2026-03-06T05:58:00", false}, {"2026-03-06T06:02:00", true}}) {
+        at(time);
+        launch();
+        EXPECT_EQ(calendarOpens(), opens) << time;
+        EXPECT_EQ(lastClaim(), "03/05/2026 10:00");
+    }
+
+    // Without the device's time of the claim, as in an older save, or with one that is still to come as well, the
+    // wait counts from the first check that sees the claim ahead.
+    for (const char* device : {"", "03/05/2031 10:00:00"}) {
+        at("2026-03-08T10:00:00");
+        launch([device](PlayerData& record) {
+            record.DateTimeDict["lastLoginDate"] = "03/05/2031 10:00:00";
+            record.DateTimeDict.erase("lastLoginDeviceDate");
+            if (*device) record.DateTimeDict["lastLoginDeviceDate"] = device;
+        });
+        EXPECT_FALSE(calendarOpens()) << device;
+        EXPECT_EQ(lastClaim(), "03/08/2026 10:00");
+    }
+}
+
 }  // namespace
 }  // namespace oakhallow

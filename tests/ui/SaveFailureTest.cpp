@@ -1,6 +1,8 @@
 #include <cerrno>
 
 #include "data/DataCr.h"
+#include "data/PlayerDataJson.h"
+#include "flow/GameMenager.h"
 #include "platform/storage/Files.h"
 #include "support/Play.h"
 
@@ -17,6 +19,38 @@ struct FullDisk : FileOperations {
 };
 
 constexpr const char* notice = "Your progress is not being saved";
+constexpr const char* unreadable = "Your saved game could not be read";
+
+/// A game in its third world, whose save file is cut short as a crash may leave it, or left empty.
+class Unreadable : public Play {
+protected:
+    Unreadable() {
+        const std::string whole = readFile(fixturePath("mid-game.save"), maxBytes).value();
+        damages = {{"cut short", whole.substr(0, whole.size() / 2)}, {"empty", ""}};
+    }
+    void launchOn(const std::string& bytes) {
+        writeFileAtomically(savePath(), bytes);
+        launch();
+    }
+    std::string savePath() const { return options.dataDir + "/Data_Oakhallow.XML"; }
+    /// A newer game in the cloud, which the player may take instead of the new one.
+    static std::string newerCloudCopy() {
+        PlayerData record;
+        record.Stage = 7;
+        record.TotalCoins = 4321;
+        record.Kroki = 90;
+        return toJson(record);
+    }
+    /// A device that is signed in to a cloud holding the newer game.
+    void signIn(const std::string& device) {
+        options.dataDir = scratchFolder(device);
+        options.cloudDir = scratchFolder(device + " cloud");
+        writeFileAtomically(options.cloudDir + "/snappy2", newerCloudCopy());
+    }
+
+    static constexpr std::size_t maxBytes = 1 << 20;
+    std::vector<std::pair<std::string, std::string>> damages;
+};
 
 TEST_F(SaveFailure, ThePlayerIsToldOnceAfterTheLevelAndTheLastSaveStaysWhole) {
     launch();
@@ -46,6 +80,67 @@ TEST_F(SaveFailure, ThePlayerIsToldOnceAfterTheLevelAndTheLastSaveStaysWhole) {
     launch();
     EXPECT_EQ(playerData().TotalCoins, coins);
     EXPECT_GT(savedRecord().Kroki, saved);
+}
+
+TEST_F(Unreadable, ThePlayerIsToldOnceBeforeTheNewGameAndItsTutorial) {
+    for (const auto& [damage, bytes] : damages) {
+        options.dataDir = scratchFolder(damage);
+        launchOn(bytes);
+        EXPECT_TRUE(shows(unreadable)) << damage;
+        EXPECT_FALSE(canPress("start")) << damage << ": the notice is in the way of the map";
+        EXPECT_TRUE(readFile(savePath() + ".bad", maxBytes) == bytes) << damage;
+        EXPECT_EQ(savedRecord().Stage, 1) << damage;
+
+        run("back");
+        wait(1);
+        EXPECT_FALSE(shows(unreadable)) << damage;
+        EXPECT_FALSE(GameMenager::instance->ExitWindowOtwarte) << damage << ": the back key only closes the notice";
+        press("start");
+        EXPECT_TRUE(waitUntil(5, [&] { return shows("The king needs a castle!"); })) << damage;
+        EXPECT_FALSE(shows(unreadable)) << damage;
+        EXPECT_EQ(timesLogged("The player is told that the save file could not be read"), 1) << damage;
+
+        launch();
+        wait(2);
+        EXPECT_FALSE(shows(unreadable)) << damage << ": the new game reads back";
+        EXPECT_EQ(timesLogged("The player is told"), 1) << damage;
+        forgetLoggedLines();
+    }
+}
+
+TEST_F(Unreadable, TheCloudQuestionIsNeverHiddenAndTheNoticeFollowsIt) {
+    // The cloud's copy is at hand from the start: its question comes first, and the notice only after the player
+    // has kept the new game.
+    signIn("first device");
+    launchOn(damages.front().second);
+    EXPECT_TRUE(canPress("keep-cloud"));
+    EXPECT_EQ(timesLogged("The player is told"), 0) << "not even for a moment before the question";
+    press("keep-local");
+    EXPECT_TRUE(waitUntil(3, [&] { return shows(unreadable); }));
+    press("close");
+    wait(1);
+    EXPECT_FALSE(shows(unreadable));
+
+    // Taken, the cloud's game replaces the new one, and the notice is left out.
+    signIn("second device");
+    launchOn(damages.front().second);
+    press("keep-cloud");
+    wait(3);
+    EXPECT_EQ(playerData().TotalCoins, 4321);
+    EXPECT_FALSE(shows(unreadable));
+
+    // The copy comes late, over the notice, which comes back once the question has been answered.
+    options.cloudDir.clear();
+    options.dataDir = scratchFolder("slow cloud");
+    launchOn(damages.front().second);
+    ASSERT_TRUE(shows(unreadable));
+    DataCr::instance->loadSnapshotSucceededEvent(newerCloudCopy());
+    press("keep-local");
+    EXPECT_TRUE(waitUntil(3, [&] { return shows(unreadable); }));
+    press("close");
+    wait(1);
+    EXPECT_FALSE(shows(unreadable));
+    EXPECT_EQ(timesLogged("The player is told that the save file could not be read"), 3);
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 // Lets the bot play worlds from the menus, carrying its save from one to the next. Prints a line for each stage and
-// then the figures of each world.
-// Usage: oakhallow-balance [--no-upgrades] [--slow] [--worlds N] [--weak-castle] [the driver's options]
-//   --worlds N       plays worlds 1 to N (3 by default)
-//   --weak-castle    sets every upgrade back to 0 as the second world begins, keeping the coins
+// then the figures of each world. `oakhallow-balance --help` lists its options and the driver's.
 
-#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <optional>
 
 #include <fmt/ranges.h>
 
+#include "balance/BalanceOptions.h"
 #include "castle/SpamerKlockow.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
@@ -108,32 +105,10 @@ void weakenCastle() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Habits habits;
-    int lastWorld = 3;
-    bool weakCastle = false;
-    for (; argc > 1; --argc, ++argv) {
-        if (const std::string_view option = argv[1]; option == "--no-upgrades") {
-            habits.shops = false;
-        } else if (option == "--slow") {
-            habits.thinkingTime = slowThinking;
-            habits.mostTries = 5;
-        } else if (option == "--weak-castle") {
-            weakCastle = true;
-            habits.mostTries = 5;
-        } else if (option == "--worlds" && argc > 2) {
-            std::from_chars(argv[2], argv[2] + std::strlen(argv[2]), lastWorld);
-            --argc, ++argv;
-        } else {
-            break;
-        }
-    }
-    const auto parsed = parseDriveOptions(argc, argv);
+    const auto parsed = parseBalanceOptions(argc, argv);
     if (const auto* exitCode = std::get_if<ExitCode>(&parsed)) return exitCode->value;
-    const DriveOptions& options = std::get<DriveOptions>(parsed);
-    std::string seed = "-";
-    for (int index = 1; index + 1 < argc; ++index) {
-        if (std::string_view(argv[index]) == "--seed") seed = argv[index + 1];
-    }
+    const auto& [options, habits, lastWorld, weakCastle] = std::get<BalanceOptions>(parsed);
+    const std::string seed = std::to_string(options.seed);
 
     std::optional<Session> session(std::in_place, options);
     returnToMap(*session);

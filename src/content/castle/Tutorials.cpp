@@ -90,10 +90,12 @@ TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
     addSprite(cloud, "menus/cloud", SortingLayer::Default, -10).look.lit = false;
     guide.SkelAnim->node().setActive(false);
 
+    // Both windows speak from over his head, one at a time.
     Node& speech = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = overHead(feet)});
     ui::whenUpright(speech, {.anchor = anchor::BottomLeft, .at = overHead(uprightFeet)});
     guide.oknoTut = addSpeech(speech, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
     guide.oknoTut->node().setLocalScale(0);
+    guide.oknoTut2 = addSpeech(speech, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
     return guide;
 }
 
@@ -101,9 +103,7 @@ TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
 
 Ref<Node> buildingTutorial() {
     return makeTemplate("Building tutorial", [](Node& root) {
-        constexpr float speechWidth = 440;
-        TutorialManager& guide = addGuideOnCloud(root, 600);
-        guide.oknoTut2 = addSpeech(root, {.anchor = anchor::TopRight, .at = {-64, -320}}, "tutorial/note", speechWidth);
+        addGuideOnCloud(root, 600);
         addSteps(root.add<TutorialBudowanie>());
     });
 }
@@ -114,6 +114,12 @@ Ref<Node> ballroomTutorial() {
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;
         guide.NameTekstu = "KrokSala";
+        // As the chest screen does while it waits; where the way on appears once the guide is done.
+        guide.tapHint = ui::title(root, {.anchor = anchor::BottomRight, .at = {-40, 50}, .size = {640, 100}},
+                                  {.term = "TapToContinue"})
+                            .node();
+        guide.tapHint->add<Pulse>();
+        guide.tapHint->setActive(false);
     });
 }
 

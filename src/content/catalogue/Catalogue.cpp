@@ -94,9 +94,11 @@ std::vector<Entry> entries() {
     // clang-format on
 }
 
-/// The last upgrade of an item costs this many times what its price series alone asks. The rise comes late, with the
-/// fourth power of the level's share of the way: the first levels keep their prices, and the top ones are still to be
-/// saved for in the third world.
+/// How far the prices rise above what the price series alone asks: by a factor that grows with the fourth power of the
+/// level's share of the price list, from 1 at level 0 to this at its last entry. That entry is never charged, as an
+/// item at its top level has no upgrade left, so the dearest upgrade that is paid for costs 7.9 times its series price
+/// on an item of 10 levels, and 10.5 to 11.1 times on a wall, whose longer list ends in smaller steps. The first levels
+/// keep their prices, and the top ones are still to be saved for in the third world.
 constexpr float topPriceGrowth = 12;
 
 void setStats(StoreItem& item, const Entry& entry) {

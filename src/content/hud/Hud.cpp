@@ -29,6 +29,8 @@ namespace {
 
 constexpr float edge = 20;  ///< Between the screen's edge and what stands at it.
 constexpr Vec2 startingBlockCell{112, 104};
+/// Room for counts that stay legible in the store's small copy of the strip.
+constexpr float startingBlockCountHeight = 66;
 constexpr Vec2 powerUpCell{116, 116};
 constexpr Vec2 powerUpSpacing{16, 12};
 constexpr Vec2 producerCell{104, 104};
@@ -74,8 +76,8 @@ void addQueueStrip(GameScene& scene) {
 
 Ref<Node> startingBlockCount() {
     return makeTemplate("Starting block count", [](Node& root) {
-        ui::place(root, {.size = {startingBlockCell.x, 56}});
-        root.add<UI_Text>().textObj = ui::title(root, fill(), {.size = 48});
+        ui::place(root, {.size = {startingBlockCell.x, startingBlockCountHeight}});
+        root.add<UI_Text>().textObj = ui::title(root, fill(), {.size = 54});
     });
 }
 
@@ -242,12 +244,12 @@ MojeZasobyNaStart& addStartingBlocks(Node& parent) {
     Node& node = ui::box(parent, "Starting blocks", {.size = size});
     const ui::Grid icons{.cell = startingBlockCell, .spacing = {12, 0}, .rows = 1, .shrinkToFit = true};
     ui::Grid counts = icons;
-    counts.cell.y = 56;
+    counts.cell.y = startingBlockCountHeight;
 
     MojeZasobyNaStart& panel = node.add<MojeZasobyNaStart>();
     panel.MojRectTransform = node.get<UiRect>();
     panel.PanetlGrid1 = ui::grid(node, "Icons", {.at = {0, 22}, .size = {size.x, icons.cell.y}}, icons);
-    panel.PanetlGrid2 = ui::grid(node, "Counts", {.at = {0, -46}, .size = {size.x, counts.cell.y}}, counts);
+    panel.PanetlGrid2 = ui::grid(node, "Counts", {.at = {0, -51}, .size = {size.x, counts.cell.y}}, counts);
     panel.IkonkaTloTextPrefab = startingBlockCount();
     panel.IkonkaTloPrefab = makeTemplate("Starting block", [](Node& root) {
         ui::place(root, {.size = startingBlockCell});

@@ -132,10 +132,14 @@ Ref<Node> waveWindow() {
     });
 }
 
+/// The waves of the stage, under the counters. Where the power-ups take a second row, as at 4:3, the preview gives way
+/// to it and shrinks into the room on its right.
 void addEnemyPreview(Node& controls) {
-    RowLayout& waves = ui::row(controls, "Enemy preview",
-                               {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -190}, .size = {1140, 110}}, 30);
-    ui::whenUpright(waves.node(), {.anchor = anchor::centredOn(0.5f, 0.5f), .at = {0, 690}, .size = {1000, 110}});
+    Node& area = ui::box(controls, "Enemy preview area",
+                         {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -190}, .size = {1140, 110}});
+    ui::whenUpright(area, {.anchor = anchor::centredOn(0.5f, 0.5f), .at = {0, 690}, .size = {1000, 110}});
+    RowLayout& waves = ui::row(area, "Enemy preview", fill(), 30);
+    waves.node().add<MakesWayFor>().gap = 24;
     waves.shrinkToFit = true;
     ui::image(waves.node(), "swords", {.size = {84, 84}});
     waves.node().add<UI_PanelWrogow>().PanelGridWindowPrefab = waveWindow();
@@ -144,7 +148,7 @@ void addEnemyPreview(Node& controls) {
 /// The player's power-ups: a row left of the counters on the map, and a column at the left edge in the store. On an
 /// upright screen they are always a row under the counters. They keep their size: where the row is short, as at 4:3,
 /// it goes on in a second row, left of the enemy preview.
-void addResources(Node& card, Podstrony& pages) {
+Node& addResources(Node& card, Podstrony& pages) {
     constexpr Vec2 row{780, 124};
     constexpr Place underCounters{.anchor = anchor::Top, .at = {0, -140}, .size = row};
     pages.resourcesOnMap = ui::box(card, "Resources on map", besideCounters);
@@ -159,6 +163,7 @@ void addResources(Node& card, Podstrony& pages) {
     GridLayout& grid = *addPowerUpPanel(*pages.Zasoby).Grid;
     grid.spacing = {12, 6};
     ui::place(grid.node());
+    return grid.node();
 }
 
 /// Where the starting blocks stand over a store page: left of the counters, or under the power-ups when upright.
@@ -222,7 +227,7 @@ Ref<Node> mainMenuCard() {
         pages.WszystkiePodstrony.push_back(main.node().get<PodstronaSklepu>());
 
         addSupplyInStore(root, pages, main);
-        addResources(root, pages);
+        main.node().getInChildren<MakesWayFor>()->obstacle = addResources(root, pages);
 
         Node& controls = ui::box(root, "Controls");
         main.DoWylaczeniaGdyLewelNabijany.emplace_back(controls);

@@ -152,7 +152,9 @@ void addMenus(GameScene& scene) {
     game.OknoLanguage = languageWindow();
     game.OknoGratulacej = congratulationsWindow();
     addFlyingCoins(helper());
-    scene.root.addChild("Save failure notice").add<SaveFailureNotice>().window = saveFailureWindow();
+    SaveFailureNotice& notice = scene.root.addChild("Save failure notice").add<SaveFailureNotice>();
+    notice.unreadableWindow = saveFailureWindow("Unreadable save window", "NotRead");
+    notice.window = saveFailureWindow("Save failure window", "NotSaved");
 
     scene.root.addChild("Win booking").add<WinBooking>();
     addCastleCamera(scene);

@@ -21,7 +21,8 @@ Ref<Node> pauseCard();
 Ref<Node> exitWindow();
 Ref<Node> languageWindow();
 Ref<Node> congratulationsWindow();
-Ref<Node> saveFailureWindow();
+/// A notice of what went wrong with the save file; its texts are the terms `terms` + "Title", "Text" and "Ok".
+Ref<Node> saveFailureWindow(const std::string& name, const std::string& terms);
 
 /// Adds the map of islands to the main page.
 void addLevelMap(StronaGlowna& page);

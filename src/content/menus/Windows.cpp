@@ -1,11 +1,13 @@
 #include "content/menus/Menus.h"
 
 #include "content/effects/Effects.h"
+#include "content/scenes/GameScene.h"
 #include "content/ui/Kit.h"
 #include "devtools/DeveloperPage.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/MyButtonText.h"
 #include "ui/Settings.h"
+#include "ui/Widgets.h"
 #include "ui/WindowButtons.h"
 
 namespace oakhallow {
@@ -66,14 +68,22 @@ void addLinks(Node& frame, Panel_Setings& page) {
         {"privacy", "Privacy", "lock", &Panel_Setings::Privacy},
         {"terms", "Terms", "scroll", &Panel_Setings::TermOfUse},
     };
-    constexpr Vec2 size{274, 104};
-    Node& grid = ui::grid(frame, "Links", {.anchor = anchor::Bottom, .at = {0, 72}, .size = {850, 218}},
-                          {.cell = size, .spacing = {10, 10}})
+    // Three links above and two below, each row as wide as the switches: the long names of the legal pages get the
+    // room of a wider button.
+    constexpr float width = 842, height = 104, spacing = 10;
+    Node& rows = ui::column(frame, "Links",
+                            {.anchor = anchor::Bottom, .at = {0, 72}, .size = {width, 2 * height + spacing}}, spacing)
                      .node();
-    for (const Link& link : links) {
-        ui::button(grid, link.name, {.size = size},
-                   {.tone = ui::Tone::Wood, .term = link.term, .icon = link.icon, .size = 32})
-            .clicked.bind(page, link.action);
+    const std::size_t aboveCount = 3;
+    for (std::size_t first = 0, count = aboveCount; first < std::size(links); first += count) {
+        count = std::min(aboveCount, std::size(links) - first);
+        const float buttonWidth = (width - spacing * static_cast<float>(count - 1)) / static_cast<float>(count);
+        Node& row = ui::row(rows, "Row", {.size = {width, height}}, spacing).node();
+        for (std::size_t i = first; i < first + count; ++i) {
+            ui::button(row, links[i].name, {.size = {buttonWidth, height}},
+                       {.tone = ui::Tone::Wood, .term = links[i].term, .icon = links[i].icon, .size = 32})
+                .clicked.bind(page, links[i].action);
+        }
     }
 }
 
@@ -114,6 +124,9 @@ Ref<Node> pauseCard() {
     return makeTemplate("Pause", [](Node& root) {
         Node& frame = ui::window(root, {.title = "Paused", .size = {720, 520}, .ownVeil = true});
         OknoPauza& card = root.add<OknoPauza>();
+        auto& inFront = root.add<CanvasInFront>();  // Over the coins in flight and the counters too.
+        inFront.order = PausedMenu;
+        inFront.usualOrder = Menu;
         ui::button(frame, "resume", {.at = {0, 50}, .size = {520, 140}}, {.term = "Resume", .icon = "play"})
             .clicked.bind(card, &OknoPauza::BtnResume);
         ui::button(frame, "quit", bottomButton(0, 520), {.tone = ui::Tone::Red, .term = "GiveUp", .icon = "door"})
@@ -144,13 +157,14 @@ Ref<Node> languageWindow() {
     });
 }
 
-Ref<Node> saveFailureWindow() {
-    return makeTemplate("Save failure window", [](Node& root) {
-        Node& frame = ui::window(root, {.title = "NotSavedTitle", .size = {900, 640}});
+Ref<Node> saveFailureWindow(const std::string& name, const std::string& terms) {
+    return makeTemplate(name, [terms](Node& root) {
+        Node& frame = ui::window(root, {.title = terms + "Title", .size = {900, 640}});
         ui::image(frame, "scroll", {.at = {-280, 60}, .size = {170, 170}});
-        ui::label(frame, {.at = {90, 60}, .size = {540, 250}}, {.term = "NotSavedText", .size = 40});
-        ui::button(frame, "close", bottomButton(0, 420), {.term = "NotSavedOk"})
+        ui::label(frame, {.at = {90, 60}, .size = {540, 250}}, {.term = terms + "Text", .size = 40});
+        ui::button(frame, "close", bottomButton(0, 420), {.term = terms + "Ok"})
             .clicked.bind(root.add<ZamykanieOkna>(), &ZamykanieOkna::OnClick);
+        root.add<AndroidBackXButton>();
     });
 }
 

@@ -31,9 +31,6 @@ namespace {
 constexpr int minutesInAnHour = 60;
 constexpr int minutesInADay = 24 * minutesInAnHour;
 
-/// From the back to the front.
-enum CanvasOrder { Bars, Level, LevelButtons, Menu, Counters, Coins, Windows };
-
 void fillHelperAsset(MyFunction& asset) {
     asset.AllStoreItems = allStoreItems();
     asset.bibliotekaZasobow = itemSetLibrary();

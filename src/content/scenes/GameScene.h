@@ -7,6 +7,18 @@ class GameMenager;
 class Node;
 class SpamerKlockow;
 
+/// The canvases of the game scene, from the back to the front.
+enum CanvasOrder {
+    Bars,
+    Level,
+    LevelButtons,
+    Menu,
+    Counters,
+    Coins,
+    PausedMenu,  ///< The cards' canvas while the pause card is up: it covers all of the level.
+    Windows,
+};
+
 /// The frame of the game scene while it is being built: what each area adds its own objects and templates to.
 /// Objects are created in the order of the tree, after the player's record and the game manager.
 struct GameScene {

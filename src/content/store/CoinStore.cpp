@@ -123,9 +123,12 @@ Node& addWindow(Node& card, Color color, float top, float bottom) {
     return window;
 }
 
+/// Room for two lines: on a narrow card a long name is set larger on two lines than on one.
 Text& addHeading(Node& card, const std::string& term) {
-    return ui::title(card, {.anchor = anchor::TopEdge, .at = {0, -18}, .size = {-50, 76}},
-                     {.term = term, .size = 54, .color = ui::gold});
+    Text& heading = ui::title(card, {.anchor = anchor::TopEdge, .at = {0, -12}, .size = {-44, 92}},
+                              {.term = term, .size = 54, .color = ui::gold});
+    heading.style.wrap = true;
+    return heading;
 }
 
 Place footnote() { return {.anchor = anchor::BottomEdge, .at = {0, 156}, .size = {-50, 84}}; }
@@ -136,6 +139,11 @@ void addTextButton(KartaInCoinStore& card, const Offer& offer) {
     const Place corner{.anchor = anchor::centredOn(1, 1), .at = {-14, -10}};
     card.Button->IkonkaDostepnosci = ui::badge(card.Button->node(), corner, ui::red, "!").node;
     card.Button->IkonkaDostepnosci->setActive(false);
+    // A card never shows the upper line, so the caption takes its room too; on a narrow card words and a long
+    // countdown are set larger on two lines than on one.
+    const Ref<UiRect> caption = card.Button->TextSrodek->node().get<UiRect>();
+    caption->setHeight(caption->height() + card.Button->KontGora->get<UiRect>()->height());
+    card.Button->TextSrodek->style.wrap = true;
 }
 
 /// The price of a product comes from the purchase service; until it answers, the button only says "Buy Now".
@@ -157,7 +165,7 @@ void dressCurrency(KartaInCoinStore& card, const Offer& offer) {
 void dressStarterPack(KartaInCoinStore& card, const Offer& offer) {
     const ProductContents contents = contentsOf(offer.product);
     addHeading(card.node(), offer.title);
-    Node& window = addWindow(card.node(), Color::hex(0xffc98a), 100, 240);
+    Node& window = addWindow(card.node(), Color::hex(0xffc98a), 108, 240);
     ui::image(window, "store/starter-pack", fill(10, 10, 10, 70));
     ui::title(window, {.anchor = anchor::BottomEdge, .at = {0, 10}, .size = {-30, 64}},
               {.text = fmt::format("<sprite name=coins>{} <sprite name=gems>{}", contents.coins, contents.gems)});
@@ -169,7 +177,7 @@ void dressStarterPack(KartaInCoinStore& card, const Offer& offer) {
 
 void dressChest(KartaInCoinStore& card, const Offer& offer, Chest chest, Color color) {
     addHeading(card.node(), offer.title);
-    addChestPicture(addWindow(card.node(), color, 100, 240), chest, chest == Chest::Common ? 280 : 250)
+    addChestPicture(addWindow(card.node(), color, 108, 240), chest, chest == Chest::Common ? 280 : 250)
         .add<ScaleToFit>();
     ui::label(card.node(), footnote(),
               {.term = chest == Chest::Epic ? "OfferEpicContents" : "OfferChestContents", .size = 30});
@@ -180,7 +188,7 @@ void dressUnits(KartaInCoinStore& card, const Offer& offer) {
     card.storeItem = storeItem(offer.item);
     card.IleUnitsow = offer.amount;
     card.TextUp = addHeading(card.node(), {});
-    const Ref<Node> reward = instantiate(rewardCard(), addWindow(card.node(), Color::hex(0xa9dcf5), 100, 166));
+    const Ref<Node> reward = instantiate(rewardCard(), addWindow(card.node(), Color::hex(0xa9dcf5), 108, 166));
     ui::place(*reward, {.size = {340, 340}});
     reward->add<ScaleToFit>();
     reward->getInChildren<Image>()->setEnabled(false);  // The window is its background.
@@ -190,11 +198,9 @@ void dressUnits(KartaInCoinStore& card, const Offer& offer) {
 
 void dressVisit(KartaInCoinStore& card, const Offer& offer) {
     addHeading(card.node(), {}).setText(offer.title);  // A name, the same in every language.
-    ui::image(addWindow(card.node(), Color::hex(0xc3ecae), 100, 240), "store/" + offer.picture, fill(16));
+    ui::image(addWindow(card.node(), Color::hex(0xc3ecae), 108, 240), "store/" + offer.picture, fill(16));
     ui::title(card.node(), footnote(), {.text = fmt::format("+{}<sprite name=gems>", offer.amount), .size = 64});
     addTextButton(card, offer);
-    // Its caption is words, not a price: on a narrow card two lines set them larger than one.
-    card.Button->TextSrodek->style.wrap = true;
 }
 
 void addOffer(Node& cards, SklepPodstrona& section, const Offer& offer) {

@@ -91,6 +91,24 @@ void OrientedPlace::apply() {
     if (uprightScale != 1) node().setLocalScale(upright_ ? uprightScale : 1);
 }
 
+void MakesWayFor::onLateFrame() {
+    const Node& area = *node().parent();
+    const Rect room = area.get<UiRect>()->worldRect();
+    float left = room.min.x;
+    if (obstacle && obstacle->isActive()) {
+        for (const Node* child : obstacle->childNodes()) {
+            const Ref<UiRect> rect = child->get<UiRect>();
+            if (!rect || !child->isActive()) continue;
+            const Rect box = rect->worldRect();
+            const bool beside = box.min.y < room.max.y && box.max.y > room.min.y;
+            if (beside && box.min.x < room.max.x) left = std::max(left, box.max.x + gap);
+        }
+    }
+    const float margin = std::min(left - room.min.x, room.size().x) / std::max(area.worldScale().x, 0.001f);
+    const Ref<UiRect> own = node().get<UiRect>();
+    if (own->offsetMin().x != margin || own->place().anchor.min != Vec2{0, 0}) own->setPlace(fill(margin, 0, 0, 0));
+}
+
 void ScaleToFit::onLateFrame() {
     const Vec2 ratio = node().parent()->get<UiRect>()->size() / node().get<UiRect>()->size();
     node().setLocalScale(cover ? std::max(ratio.x, ratio.y) : std::min({maxScale, ratio.x, ratio.y}));

@@ -69,6 +69,19 @@ private:
     bool upright_ = false;
 };
 
+/// Stretches its rectangle over its parent's, but keeps it clear of the rectangles of `obstacle`'s children that stand
+/// at its left: its left edge moves right of them, `gap` units away. A layout on the same node that shrinks to fit then
+/// scales what it holds into the room that is left.
+class MakesWayFor : public Component {
+public:
+    Ref<Node> obstacle;
+    float gap = 0;
+
+private:
+    void onEnable() override { onLateFrame(); }
+    void onLateFrame() override;
+};
+
 /// Scales its node so that its rectangle, of a fixed size, fits that of its parent.
 class ScaleToFit : public Component {
 public:

@@ -71,6 +71,14 @@ private:
     Vec2 middle_{};
 };
 
+/// The scale that the floor of a text's letters reckons with, in steps of a twentieth so that a text is not set anew
+/// in every frame of a tween. A text scaled below half or above twice its size is on its way in or out: it keeps the
+/// floor of that scale meanwhile.
+float restingScale(float worldScale) {
+    constexpr float steps = 20;
+    return std::floor(std::clamp(worldScale, 0.5f, 2.0f) * steps + 0.01f) / steps;
+}
+
 }  // namespace
 
 const std::string& Text::text() const { return term_.empty() ? text_ : translate(term_); }
@@ -133,8 +141,10 @@ void Text::defineInlineSprite(const std::string& name, Sprite sprite) { inlineSp
 
 const TextLayout& Text::layout() const {
     const Rect area = localBounds();
-    if (!layout_ || layout_->area != area || layout_->style != style || layout_->text != text()) {
-        layout_ = std::make_shared<TextLayout>(layOutText(text(), style, area));
+    const float smallest = smallestTextSize / restingScale(node().worldScale().y);
+    if (!layout_ || layout_->area != area || layout_->style != style || layout_->text != text() ||
+        layout_->smallest != smallest) {
+        layout_ = std::make_shared<TextLayout>(layOutText(text(), style, area, smallest));
     }
     return *layout_;
 }

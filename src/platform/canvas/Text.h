@@ -11,7 +11,11 @@ namespace oakhallow {
 
 struct TextLayout;
 
-/// Rich text in the rectangle of its node. It wraps, and shrinks until it fits.
+/// No letter is drawn smaller than this many canvas units, however little room its text has.
+inline constexpr float smallestTextSize = 20;
+
+/// Rich text in the rectangle of its node. It wraps, and shrinks until it fits, down to `smallestTextSize` as drawn;
+/// then a single line breaks at its blanks, and what still does not fit spills over.
 ///
 /// Tags: `<size=60%>`, `<size=70>`, `<color=yellow>`, `<color=#RRGGBB>`, `<b>`, `<s>`, `<voffset=.2em>`, `<wiggle>` and
 /// `<incr>` (pulses), each with its closing tag, and `<sprite name=coins>`.

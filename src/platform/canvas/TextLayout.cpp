@@ -1,5 +1,7 @@
 #include "platform/canvas/TextLayout.h"
 
+#include <string_view>
+
 #include "platform/canvas/Glyphs.h"
 
 namespace oakhallow {
@@ -46,6 +48,13 @@ std::vector<PlacedLetter> measuredLetters(const std::string& text, const TextSty
     return letters;
 }
 
+/// Whether the letter there is one that a line must not begin with, such as the colon of "6d : 23h".
+bool opensNoLine(const std::vector<PlacedLetter>& letters, std::size_t index) {
+    if (index >= letters.size()) return false;
+    const std::u32string_view closing = U":;!?)";
+    return closing.find(letters[index].letter.code) != std::u32string_view::npos;
+}
+
 /// The longest line from `begin` that breaks at a blank and fits; a single word may be wider.
 Line lineFrom(const std::vector<PlacedLetter>& letters, std::size_t begin, float maxWidth) {
     Line line{begin, begin};
@@ -57,7 +66,7 @@ Line lineFrom(const std::vector<PlacedLetter>& letters, std::size_t begin, float
             break;
         }
         if (next.letter.code == U' ') {
-            if (line.end > begin) atLastBlank = line;
+            if (line.end > begin && !opensNoLine(letters, line.end + 1)) atLastBlank = line;
         } else if (atLastBlank && line.width + next.advance > maxWidth + tolerance) {
             return *atLastBlank;
         }
@@ -67,10 +76,10 @@ Line lineFrom(const std::vector<PlacedLetter>& letters, std::size_t begin, float
     return line;
 }
 
-std::vector<Line> breakLines(const std::vector<PlacedLetter>& letters, const TextStyle& style, float maxWidth) {
+std::vector<Line> breakLines(const std::vector<PlacedLetter>& letters, bool wrap, float maxWidth) {
     std::vector<Line> lines;
     for (std::size_t begin = 0; begin < letters.size(); begin = lines.back().end + 1) {
-        lines.push_back(lineFrom(letters, begin, style.wrap ? maxWidth : infinity));
+        lines.push_back(lineFrom(letters, begin, wrap ? maxWidth : infinity));
     }
     return lines;
 }
@@ -89,41 +98,59 @@ Rect lineBoxOf(const PlacedLetter& placed) {
     return {placed.pen + Vec2{0, above - placed.size * lineSpacing}, placed.pen + Vec2{placed.advance, above}};
 }
 
-TextLayout layOutText(const std::string& text, const TextStyle& style, const Rect& area) {
-    TextLayout layout{text, style, area, measuredLetters(text, style)};
+TextLayout layOutText(const std::string& text, const TextStyle& style, const Rect& area, float smallest) {
+    TextLayout layout{text, style, area, smallest, measuredLetters(text, style)};
     const Vec2 room{area.size().x > 0 ? area.size().x : infinity, area.size().y > 0 ? area.size().y : infinity};
 
+    // Every letter shrinks by the same share, but none below `smallest`: once all of them stand there, a text that
+    // keeps to one line may break at its blanks, and what still does not fit spills over.
+    const std::vector<PlacedLetter> full = layout.letters;
+    bool wrap = style.wrap;
     float shrink = 1;
-    std::vector<Line> lines = breakLines(layout.letters, style, room.x);
+    bool atFloor = false;
+    const auto setAt = [&] {
+        atFloor = true;
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            const float size = std::max(full[i].size * shrink, smallest);
+            if (full[i].size * shrink > smallest) atFloor = false;
+            layout.letters[i].size = size;
+            layout.letters[i].advance = full[i].size > 0 ? full[i].advance * size / full[i].size : 0;
+        }
+        return breakLines(layout.letters, wrap, room.x);
+    };
+    std::vector<Line> lines = setAt();
     const auto fits = [&] {
-        const Vec2 spare = room - sizeOf(lines) * shrink;
+        const Vec2 spare = room - sizeOf(lines);
         return std::min(spare.x, spare.y) >= -tolerance;
     };
-    while (!fits() && shrink > smallestShrink) {
-        shrink *= shrinkStep;
-        lines = breakLines(layout.letters, style, room.x / shrink);
+    while (!fits()) {
+        if (!atFloor && shrink > smallestShrink) {
+            shrink *= shrinkStep;
+        } else if (!wrap) {
+            wrap = true;
+        } else {
+            break;
+        }
+        lines = setAt();
     }
 
-    float top = area.max.y - (area.size().y - sizeOf(lines).y * shrink) * shareBefore(style.vertical);
+    float top = area.max.y - (area.size().y - sizeOf(lines).y) * shareBefore(style.vertical);
     for (const Line& line : lines) {
-        const float fontSize = line.fontSize * shrink;
-        Vec2 pen{area.min.x + (area.size().x - line.width * shrink) * shareBefore(style.align),
-                 top - fontSize * (lineSpacing + capitalHeight) / 2};
+        Vec2 pen{area.min.x + (area.size().x - line.width) * shareBefore(style.align),
+                 top - line.fontSize * (lineSpacing + capitalHeight) / 2};
         for (std::size_t i = line.begin; i < line.end; ++i) {
             PlacedLetter& placed = layout.letters[i];
-            placed.size *= shrink;
-            placed.advance *= shrink;
             placed.pen = pen + Vec2{0, placed.letter.style.rise * placed.size};
             pen.x += placed.advance;
         }
         if (line.end < layout.letters.size()) layout.letters[line.end].size = 0;  // The break itself is not drawn.
-        top -= fontSize * lineSpacing;
+        top -= line.fontSize * lineSpacing;
     }
     return layout;
 }
 
 Vec2 measureText(const std::string& text, const TextStyle& style, float width) {
-    return sizeOf(breakLines(measuredLetters(text, style), style, width));
+    return sizeOf(breakLines(measuredLetters(text, style), style.wrap, width));
 }
 
 }  // namespace oakhallow

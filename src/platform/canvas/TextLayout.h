@@ -24,6 +24,7 @@ struct TextLayout {
     std::string text;
     TextStyle style;
     Rect area;
+    float smallest = 0;
 
     std::vector<PlacedLetter> letters;
 };
@@ -31,8 +32,9 @@ struct TextLayout {
 /// The room that a placed letter takes on its line, from below its descender to above its capitals.
 Rect lineBoxOf(const PlacedLetter& placed);
 
-/// Wraps, shrinks and aligns a text. A side of `area` that has no length sets no limit.
-TextLayout layOutText(const std::string& text, const TextStyle& style, const Rect& area);
+/// Wraps, shrinks and aligns a text. A side of `area` that has no length sets no limit. No letter is set smaller than
+/// `smallest`: a text that does not fit at that size takes more lines, and at last spills over its area.
+TextLayout layOutText(const std::string& text, const TextStyle& style, const Rect& area, float smallest = 0);
 
 /// The size of a text at its style's full size, wrapped to `width` if the style wraps.
 Vec2 measureText(const std::string& text, const TextStyle& style, float width);

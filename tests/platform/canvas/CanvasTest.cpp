@@ -109,6 +109,40 @@ TEST_F(CanvasTest, AGridWrapsCentresEachRowAndSkipsWhatIsHidden) {
     EXPECT_NEAR(grid.node().child(3)->get<UiRect>()->worldRect().max.x, 115, 0.01f);
 }
 
+TEST_F(CanvasTest, ARowGivesWayToWhatStandsAtItsLeftAndShrinksIntoTheRoomLeft) {
+    Node& area = box(*canvas, {.size = {1000, 100}}).node();  // From -500 to 500.
+    UiRect& waves = box(area, fill());
+    RowLayout& row = waves.node().add<RowLayout>();
+    row.shrinkToFit = true;
+    for (int i = 0; i < 4; ++i) box(waves.node(), {.size = {250, 100}});
+    MakesWayFor& way = waves.node().add<MakesWayFor>();
+    way.gap = 20;
+    Node& obstacles = box(*canvas, {.size = {1000, 300}}).node();
+    UiRect& above = box(obstacles, {.at = {-300, 120}, .size = {200, 100}});   // Clear of the row.
+    UiRect& beside = box(obstacles, {.at = {-380, -30}, .size = {200, 100}});  // Over its left end, up to -280.
+    const auto rowSpan = [&] {
+        return Vec2{waves.node().child(0)->get<UiRect>()->worldRect().min.x,
+                    waves.node().child(3)->get<UiRect>()->worldRect().max.x};
+    };
+
+    runFrames(2);
+    EXPECT_NEAR(rowSpan().x, -500, 0.01f) << "nothing in the way yet";
+    EXPECT_NEAR(rowSpan().y, 500, 0.01f);
+
+    way.obstacle = obstacles;
+    runFrames(2);
+    EXPECT_NEAR(rowSpan().x, -260, 0.01f);
+    EXPECT_NEAR(rowSpan().y, 500, 0.01f);
+
+    beside.node().setActive(false);
+    above.setPlace({.at = {-300, -20}, .size = {200, 100}});  // Now beside it too, up to -200.
+    runFrames(2);
+    EXPECT_NEAR(rowSpan().x, -180, 0.01f);
+    obstacles.setActive(false);
+    runFrames(2);
+    EXPECT_NEAR(rowSpan().x, -500, 0.01f);
+}
+
 TEST_F(CanvasTest, OnlyButtonsThatAFingerCanReachAreListedAndClicked) {
     button(*canvas, "free", {-600, 0});
     button(*canvas, "covered", {-300, 0});

@@ -1,6 +1,7 @@
 #include "platform/canvas/Text.h"
 
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -114,6 +115,63 @@ TEST(Text, TellsTheBoxOfItsLinesAndItsSmallestLetter) {
     text.setText("");
     EXPECT_EQ(text.drawnBox(), Rect{});
     EXPECT_EQ(text.smallestDrawnSize(), 0);
+}
+
+TEST(TextLayout, NoLetterShrinksBelowTheFloorAndAOneLineTextThenBreaksAtItsBlanks) {
+    const Rect area{{0, 0}, {200, 60}};
+    const auto sizes = [&](const char* text, const TextStyle& style) {
+        std::vector<float> found;
+        for (const PlacedLetter& placed : layOutText(text, style, area, 20).letters) {
+            if (placed.size > 0 && placed.letter.code != U' ') found.push_back(placed.size);
+        }
+        return found;
+    };
+    const auto lines = [&](const char* text, const TextStyle& style) {
+        std::set<float> baselines;
+        for (const PlacedLetter& placed : layOutText(text, style, area, 20).letters) {
+            if (placed.size > 0) baselines.insert(placed.pen.y);
+        }
+        return baselines.size();
+    };
+    const TextStyle line{.size = 40, .wrap = false};
+
+    // Room enough: shrunk as before, to above the floor.
+    EXPECT_THAT(sizes("Castle keep", line), testing::Each(testing::AllOf(testing::Gt(20), testing::Lt(40))));
+    EXPECT_EQ(lines("Castle keep", line), 1u);
+    // Too long for one line at the floor: it takes a second one, still at the floor.
+    EXPECT_THAT(sizes("Castle keep of the king", line), testing::Each(20));
+    EXPECT_EQ(lines("Castle keep of the king", line), 2u);
+    // One word that does not fit even so stays at the floor and spills over.
+    EXPECT_THAT(sizes("Verteidigungsanlagenverwaltung", line), testing::Each(20));
+    // A countdown breaks after its colons, never before one.
+    const TextStyle atFloor{.size = 20};
+    const float width =
+        (measureText("6d : 23h", atFloor, infinity).x + measureText("6d : 23h :", atFloor, infinity).x) / 2;
+    const TextLayout countdown = layOutText("6d : 23h : 59min", {.size = 40, .wrap = false}, {{0, 0}, {width, 90}}, 20);
+    std::vector<char32_t> lineStarts;
+    std::optional<float> baseline;
+    for (const PlacedLetter& placed : countdown.letters) {
+        if (placed.size == 0 || placed.pen.y == baseline) continue;
+        baseline = placed.pen.y;
+        lineStarts.push_back(placed.letter.code);
+    }
+    EXPECT_GE(lineStarts.size(), 2u);
+    EXPECT_THAT(lineStarts, testing::Not(testing::Contains(U':')));
+    // A letter tagged smaller than the floor is raised to it; the others shrink no further than they must.
+    const std::vector<float> tagged = sizes("x<size=30%>y", {.size = 40});
+    EXPECT_THAT(tagged, testing::ElementsAre(40, 20));
+}
+
+TEST(Text, ReckonsTheFloorAsDrawnUnderAScaledParent) {
+    Text& text = addText();
+    text.node().get<UiRect>()->setSize({200, 100});
+    text.style = {.size = 40, .wrap = false};
+    text.setText("Verteidigungsanlagenverwaltung");
+    EXPECT_FLOAT_EQ(text.smallestDrawnSize(), smallestTextSize);
+    text.node().setLocalScale(0.8f);
+    EXPECT_FLOAT_EQ(text.smallestDrawnSize() * 0.8f, smallestTextSize);
+    text.node().setLocalScale(0.05f);  // On its way in: it keeps the floor of half its size meanwhile.
+    EXPECT_FLOAT_EQ(text.smallestDrawnSize(), smallestTextSize * 2);
 }
 
 TEST(TextPlayer, AnnouncesEachLetterOnceAndLeavesNothingBehind) {
