@@ -110,6 +110,21 @@ void RozwWhenTouchGround::onEnable() {
 
 void RozwWhenTouchGround::onContactBegin(const Contact& contact) {
     if (!maskHas(breaksOn, contact.other->node().layer()) || contains(touchedWhenLoosened_, contact.other)) return;
+    breakUp();
+}
+
+void RozwWhenTouchGround::onPhysicsStep() {
+    constexpr float restingSpeed = 0.05f;  // Units a second; a falling group passes below it for a step at most.
+    constexpr float restingSpin = 5;       // Degrees a second.
+    constexpr float secondsToRest = 0.1f;
+    const Ref<Body> group = node().getInParent<Body>();
+    if (!group) return;
+    const bool still = glm::length(group->velocity) < restingSpeed && std::abs(group->angularVelocity) < restingSpin;
+    restingSeconds_ = still ? restingSeconds_ + Time::physicsDelta() : 0;
+    if (restingSeconds_ >= secondsToRest) breakUp();
+}
+
+void RozwWhenTouchGround::breakUp() {
     if (ITakeDamage* box = damageable(node()))
         box->TakeDamage(node(), {0, 0}, crushingDamage, {0, 0}, DamageKind::Pocisk);
 }

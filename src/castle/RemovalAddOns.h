@@ -79,12 +79,16 @@ private:
 };
 
 /// Breaks a falling box when it strikes the ground or the castle. What it touches as it comes loose, such as the
-/// corner of a castle box diagonally below, is not a landing.
+/// corner of a castle box diagonally below, is not a landing; but once its group comes to rest, on whatever holds it,
+/// the box breaks all the same, so that no rubble stays behind.
 class RozwWhenTouchGround : public Component {
     void onEnable() override;
     void onContactBegin(const Contact& contact) override;
+    void onPhysicsStep() override;
+    void breakUp();
 
     std::vector<Ref<Collider>> touchedWhenLoosened_;
+    float restingSeconds_ = 0;  ///< How long its group has hardly moved.
 };
 
 }  // namespace oakhallow

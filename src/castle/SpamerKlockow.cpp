@@ -28,7 +28,9 @@ namespace {
 
 constexpr float gateInterval = 1.5f;
 constexpr float longestBuildingTime = 120;  ///< Then the waves start, however many blocks are left.
-constexpr float longestLastBlock = 45;      ///< After a win, a block that has found no place by then is let off.
+/// After a win, a block that has lain untouched that long without finding a place is let off: a full site would
+/// otherwise never end the level.
+constexpr float longestLastBlock = 45;
 constexpr int blocksLeftAtWaves = 2;
 constexpr int mostExtras = 999;  ///< Of one item; bounds what a damaged save can ask for.
 
@@ -389,7 +391,8 @@ Routine SpamerKlockow::PodczasGry() {
 
 Routine SpamerKlockow::crownCastle() {
     const auto waitsForBlock = [] { return game().MyGameState() == GameState::Win_WaveCleard && isSteering(); };
-    for (float waited = 0; waitsForBlock() && waited < longestLastBlock; waited += gateInterval) {
+    lastBlockLetAlone_ = 0;
+    while (waitsForBlock() && !mayLetOffLastBlock()) {
         logInfo("SpamujDach {}", toString(game().MyGameState()));
         co_await seconds(gateInterval);
     }
@@ -398,10 +401,19 @@ Routine SpamerKlockow::crownCastle() {
     DachZespamowany = true;
     SpamujDach();
 
-    co_await seconds(longestLastBlock);
+    lastBlockLetAlone_ = 0;
+    while (waitsForBlock() && !mayLetOffLastBlock()) co_await seconds(gateInterval);
     if (!waitsForBlock()) co_return;
     Sterowanie::instance->ZakonczSpamowanie();
     game().SpamujMonetyIZakonczGre();
+}
+
+bool SpamerKlockow::mayLetOffLastBlock() const {
+    return !Sterowanie::instance->IsTouching && Time::reached(lastBlockLetAlone_, longestLastBlock);
+}
+
+void SpamerKlockow::onFrame() {
+    if (!Sterowanie::instance->IsTouching) lastBlockLetAlone_ += Time::delta();
 }
 
 }  // namespace oakhallow

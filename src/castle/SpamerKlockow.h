@@ -86,6 +86,8 @@ private:
     void onCreate() override;
     void onEnable() override;
     void onStart() override;
+    /// Counts the time that nothing is under the finger.
+    void onFrame() override;
 
     void StartGame();
     void addToSupply(StoreItem* item, int count, int stage);
@@ -115,11 +117,14 @@ private:
     Routine PodczasGry();
     /// Hands out the roof once the last block is placed. A site with no room for either still gets its reward.
     Routine crownCastle();
+    /// Whether the block under control after a win has lain untouched long enough to be let off.
+    bool mayLetOffLastBlock() const;
 
     OrderedMap<Ref<Node>, StoreItem*> BilbKlocow;  ///< Every item, by its block.
     RoutineHandle StartCoutine;
     RoutineHandle waveGate_;
-    Tween TweenK;  ///< The punch of the strip's dots.
+    Tween TweenK;                  ///< The punch of the strip's dots.
+    float lastBlockLetAlone_ = 0;  ///< Game seconds without a finger since the last wait for a block began.
 };
 
 }  // namespace oakhallow

@@ -95,9 +95,8 @@ void Sterowanie::SterujKlockiem(Ref<Node> Obj, StoreItem* storeItemKocka) {
 
     Target = Obj->get<Klocek>();
     Target->KlocekZaczynaBycSterowany();
-    // Round boxes catch on no seam, and roll off a corner exactly when the cell beside it is the nearer one: the
-    // block finds its way into a gap, and rests only where it will be placed.
-    for (const Ref<Box>& box : Target->livingBoxes()) box->boxCollider2D->circle(steeredBoxSize / 2);
+    // A little smaller than a cell, so that the block slips into a gap of its own width.
+    for (const Ref<Box>& box : Target->livingBoxes()) box->boxCollider2D->box(Vec2{steeredBoxSize});
     jestTarget = true;
     OsadzanieKlockaDeley = OsadzanieKlockaDeleyGround = OsadzanieKlockaDeleyT;
     StartPOz = GesturePoz;

@@ -86,7 +86,6 @@ private:
     Support probe();
     void freeIfStuck(const Box& box);
     void tipOffCorner();
-    void glideToColumn();
     bool tutorialRefuses();
     void sendBack();
     void place();
@@ -111,12 +110,12 @@ private:
     float LastSwipe = 0;                                   ///< When that was.
 
     // Settling.
-    float ByloDotykanie = 0;                     ///< Seconds until the block may turn again.
-    float OsadzanieKlockaDeley = 0;              ///< Rest left on blocks.
-    float OsadzanieKlockaDeleyGround = 0;        ///< Rest left on the ground.
-    int IleKockowDotykaINieDaSieOsadic = 0;      ///< Boxes that touch blocks in vain, in this step.
-    int BlokujKlockaInt = 0;                     ///< Reasons against placing, in this step.
-    int hangingSteps_ = 0;                       ///< Steps in a row that it neither fell, rested nor was held.
+    float ByloDotykanie = 0;                 ///< Seconds until the block may turn again.
+    float OsadzanieKlockaDeley = 0;          ///< Rest left on blocks.
+    float OsadzanieKlockaDeleyGround = 0;    ///< Rest left on the ground.
+    int IleKockowDotykaINieDaSieOsadic = 0;  ///< Boxes that touch blocks in vain, in this step.
+    int BlokujKlockaInt = 0;                 ///< Reasons against placing, in this step.
+    int stillSteps_ = 0;                     ///< Steps in a row that it neither rose nor fell, with no finger on it.
     bool KocekWAnimacjiTweenNieOsadzaj = false;  ///< The tutorial is sending it back.
     bool _zrobKlocekCzerwonyT = false;
     bool ZrobKlocekCzerwonyGdyNieMogeOsadzicNaKlockuT = false;

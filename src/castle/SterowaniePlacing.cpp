@@ -44,22 +44,16 @@ void Sterowanie::onPhysicsStep() {
     if (!isSteering()) return;
     IleKockowDotykaINieDaSieOsadic = 0;
     BlokujKlockaInt = 0;
+    stillSteps_ = !IsTouching && Target->Rig->velocity.y == 0 ? stillSteps_ + 1 : 0;
     const Support support = probe();
     SetZrobKlocekCzerwony(BlokujKlockaInt > 0);
     SetZrobKlocekCzerwonyGdyNieMogeOsadzicNaKlocku(IleKockowDotykaINieDaSieOsadic > 0);
 
     if (support != Support::Ground) OsadzanieKlockaDeleyGround = OsadzanieKlockaDeleyT;
     if (support != Support::Blocks) OsadzanieKlockaDeley = OsadzanieKlockaDeleyT;
-    const bool hanging = support == Support::None && !IsTouching && Target->Rig->velocity.y == 0;
-    hangingSteps_ = hanging ? hangingSteps_ + 1 : 0;
-    if (hangingSteps_ > stepsToBeStuck && IleKockowDotykaINieDaSieOsadic > 0) tipOffCorner();
+    if (stillSteps_ > stepsToBeStuck && IleKockowDotykaINieDaSieOsadic > 0) tipOffCorner();
     if (support == Support::None || IsTouching || BlokujKlockaInt > 0 || Target->NieOsadzalny) return;
-
-    if (!Time::runOut(std::min(OsadzanieKlockaDeleyGround, OsadzanieKlockaDeley))) {
-        glideToColumn();
-    } else {
-        OsadzKlocek();
-    }
+    if (Time::runOut(std::min(OsadzanieKlockaDeleyGround, OsadzanieKlockaDeley))) OsadzKlocek();
 }
 
 Sterowanie::Support Sterowanie::probe() {
@@ -85,32 +79,26 @@ Sterowanie::Support Sterowanie::probe() {
     return Support::None;
 }
 
-/// Nudges a hanging block away from a wall beside the box. One that rests or has just been let go is left alone, or it
-/// would rattle between the sides of a gap.
+/// Nudges a block that has stopped against a wall beside the box, with no finger on it, away from that wall. It waits a
+/// few steps, for a move holds the block still in the next: nudged at once, a block let go in a shaft of its own width
+/// would rattle between the walls and never fall.
 void Sterowanie::freeIfStuck(const Box& box) {
-    if (hangingSteps_ < stepsToBeStuck) return;
+    if (stillSteps_ < stepsToBeStuck) return;
     for (const Vec2 side : {Vec2{-1, 0}, Vec2{1, 0}}) {
         const Vec2 edge = box.node().position() + side * box.boxCollider2D->size.x / 2.0f;
         if (!Physics::raycast(edge, side, nudge, contactFilterBoxes.layerMask)) continue;
         logInfo("Stuck");
         Target->Rig->movePosition(Target->Rig->position() - side * nudge);
-        hangingSteps_ = 0;
+        stillSteps_ = 0;
         return;
     }
 }
 
-/// Pushes a block that balances on the very corner of a box towards the column in which it counts as standing.
+/// Pushes a block that hangs on the corner of a box towards the column in which it counts as standing.
 void Sterowanie::tipOffCorner() {
     const Vec2 position = Target->Rig->position();
     Target->Rig->movePosition(moveTowards(position, Vec2{roundToCell(position.x), position.y}, nudge));
-    hangingSteps_ = 0;
-}
-
-/// Eases the resting block over the cells that it is about to take, so that placing does not make it jump.
-void Sterowanie::glideToColumn() {
-    constexpr float briskness = 14;
-    const float x = Target->Rig->position().x;
-    Target->Rig->velocity.x = (roundToCell(x) - x) * briskness;
+    stillSteps_ = 0;
 }
 
 bool Sterowanie::CzyDaSieOsadzicNaKlockach() {

@@ -128,17 +128,22 @@ Vec2 UI_KlockiDoZesp::slotPosition(int index) const {
 void UI_KlockiDoZesp::EfektZwiniecia() { start(EfektZwinieciaE()); }
 
 Routine UI_KlockiDoZesp::EfektZwinieciaE() {
+    const auto playing = [] { return GameMenager::instance->MyGameState() == GameState::Game; };
     SoundZwijania->Play(2, 1);
     PanetlGrid1->align = Align::Left;
     PanetlGrid1->setEnabled(true);
 
-    // A short queue hides nothing, yet its strip must shrink as well, or it would cover the counters.
-    for (int i = std::max(countOf(ZespIkonki) - 1, collapsedIcons); i >= collapsedIcons; --i) {
-        if (i < countOf(ZespIkonki)) ZespIkonki[i]->node().setActive(false);
-        if (const float width = static_cast<float>(i) * iconWidth + margins; width < UITlo->width()) {
+    // The background narrows only as far as the icons still shown need; a short queue keeps it as it is.
+    float width = UITlo->width();
+    for (int i = countOf(ZespIkonki) - 1; i >= collapsedIcons; --i) {
+        ZespIkonki[i]->node().setActive(false);
+        if (const float needed = static_cast<float>(i) * iconWidth + margins; needed < width) {
+            width = needed;
             tweenBetween(UITlo, UITlo->width(), width, collapseStepTime, [this](float w) { UITlo->setWidth(w); });
         }
+        if (!playing()) co_return;
         co_await seconds(collapseStepTime);
+        if (!playing()) co_return;
     }
     PokazujTylkoTrzy = true;
     relayOut();

@@ -12,6 +12,7 @@
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "flow/GameMenager.h"
+#include "platform/canvas/UiRect.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -246,6 +247,56 @@ TEST_F(BlockSupply, NoIconEverJoinsTheLiveListsOrThePhysicsWorld) {
     EXPECT_EQ(colliders(), before);
     EXPECT_TRUE(helper().Targets.empty() && helper().PlayerTargets.empty() && helper().Boxes.empty());
     EXPECT_TRUE(helper().KrolWGrze.empty());
+}
+
+TEST_F(BlockSupply, TheStripCollapsesToFourIconsStepByStepWhilePlayLasts) {
+    struct Case {
+        int icons;
+        int stepsInPlay;            ///< The level stops being played after that many steps.
+        std::vector<float> widths;  ///< Of the background after each step, as icons go from the last down to the fifth.
+    };
+    const std::vector<Case> cases{
+        {10, 6, {750, 670, 590, 510, 430, 350}},
+        {15, 11, {1020, 1020, 990, 910, 830, 750, 670, 590, 510, 430, 350}},
+        {5, 1, {350}},
+        {4, 0, {}},
+        {1, 0, {}},
+        {10, 2, {750, 670}},  // Last: the level is left.
+    };
+    constexpr int framesAStep = 2;  // 0.02 s, in whole frames.
+    startLevel(3);
+    waitForBlock();
+    run("down 640 300");  // Keeps the queue as it is.
+    UI_KlockiDoZesp& strip = *UI_KlockiDoZesp::instance;
+    const auto look = [&strip] {
+        completeTweens(strip.UITlo);  // Shows where the width is heading.
+        const auto isShown = [](Ref<Ikonka> icon) { return icon->node().isActive(); };
+        return std::pair{static_cast<int>(std::ranges::count_if(strip.ZespIkonki, isShown)), strip.UITlo->width()};
+    };
+    for (const auto& [icons, stepsInPlay, widths] : cases) {
+        SCOPED_TRACE(fmt::format("{} icons, {} steps", icons, stepsInPlay));
+        strip.UsunWszystkie();
+        strip.SetTloNaStart();
+        for (int i = 0; i < icons; ++i) strip.SpamujIkonke(storeItem(ItemsName::Wall1), i);
+        wait(0.2f);
+        const bool interrupted = stepsInPlay < icons - UI_KlockiDoZesp::collapsedIcons;
+
+        strip.EfektZwiniecia();
+        EXPECT_EQ(strip.PokazujTylkoTrzy, stepsInPlay == 0) << "at once when nothing hides";
+        std::vector<std::pair<int, float>> seen, expected;  // Icons shown and width, frame by frame.
+        for (int frame = 0; frame < 40; ++frame) {
+            const int steps = std::min(frame / framesAStep + 1, stepsInPlay);
+            expected.emplace_back(std::min(icons - steps, UI_KlockiDoZesp::expandedIcons),
+                                  steps > 0 ? widths[steps - 1] : 1020);
+            seen.push_back(look());
+            if (frame == (stepsInPlay - 1) * framesAStep && interrupted) {
+                game().SetMyGameState(GameState::Win_WaveCleard);
+            }
+            session->step();
+        }
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(strip.PokazujTylkoTrzy, !interrupted);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "flow/Tutorial.h"
 
 #include "CastlePlay.h"
+#include "castle/SpamerKlockow.h"
 #include "castle/StartScenery.h"
 #include "content/castle/StartSets.h"
 #include "data/DataCr.h"
@@ -206,6 +207,63 @@ TEST_F(Building, TheRoofCrownsAWonLevelAndEndsIt) {
     dropAt(16);
     EXPECT_TRUE(boxAt(16, 1).MojKlocek->node().get<KlocekEnd>());
     EXPECT_TRUE(waitUntil(15, [this] { return state() == "VictoryPage"; }));
+}
+
+TEST_F(Building, AHeldBlockOutlastsTheWinAndTheRoofFollowsItsRelease) {
+    startLevel(2);
+    ASSERT_TRUE(waitForBlock());
+    wait(1.5f);  // The waves' gate is open.
+    const Ref<Klocek> held = control().Target;
+    touch("down", held->node().position());
+    GameMenager::instance->GameWin();
+    wait(61);
+    ASSERT_EQ(control().Target, held);
+    EXPECT_FALSE(SpamerKlockow::instance->DachZespamowany);
+    lift();
+    dropAt(1);
+
+    ASSERT_TRUE(waitUntil(2, [] { return SpamerKlockow::instance->DachZespamowany && control().isSteering(); }));
+    const Ref<Klocek> roof = control().Target;
+    touch("down", roof->node().position());
+    wait(61);
+    ASSERT_EQ(control().Target, roof);
+    EXPECT_EQ(state(), "Win_WaveCleard");
+    lift();
+    dropAt(16);
+    EXPECT_TRUE(boxAt(16, 1).MojKlocek->node().get<KlocekEnd>());
+    EXPECT_TRUE(waitUntil(15, [this] { return state() == "VictoryPage"; }));
+}
+
+TEST_F(Building, AWonLevelEndsEvenIfNeitherTheLastBlockNorTheRoofFindsAPlace) {
+    startLevel(2);
+    ASSERT_TRUE(waitForBlock());
+    wait(1.5f);
+    const int coins = playerData().TotalCoins;
+    const Ref<Klocek> last = control().Target;
+    touch("down", last->node().position());
+    for (int row = 1; row < countOf(world().gridList); ++row) {
+        for (int column = 0; column < countOf(world().gridList[0]); ++column) {
+            if (!world().cellAtIndex(column, row)->zajety)
+                make(singleBox(), centreOf(column, row)).StartNaScenie = true;
+        }
+    }
+    GameMenager::instance->GameWin();
+    wait(20);  // Held, this time does not count.
+    lift();
+    wait(40);
+    ASSERT_EQ(control().Target, last) << "let off after only 40 s untouched";
+    EXPECT_FALSE(last->JuzJestemOsadzony);
+
+    ASSERT_TRUE(waitUntil(8, [] { return SpamerKlockow::instance->DachZespamowany && control().isSteering(); }));
+    EXPECT_FALSE(last);
+    const Ref<Klocek> roof = control().Target;
+    bool roofPlaced = false;
+    EXPECT_TRUE(waitUntil(90, [&] {  // 45 s for the roof, and a coin for each of 190 boxes.
+        roofPlaced = roofPlaced || (roof && roof->JuzJestemOsadzony);
+        return GameMenager::instance->MyGameState() == GameState::VictoryPage;
+    }));
+    EXPECT_FALSE(roofPlaced);
+    EXPECT_GT(playerData().TotalCoins, coins) << "the castle has paid";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "drive/Campaign.h"
 
-#include "castle/SpamerKlockow.h"
-#include "castle/Sterowanie.h"
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
 #include "platform/canvas/Image.h"
@@ -76,17 +74,6 @@ TEST_F(Campaign, DoingNothingLoses) {
         ASSERT_TRUE(waitUntil(400, [] { return game().MyGameState() != GameState::Game; })) << stage;
         EXPECT_EQ(game().MyGameState(), GameState::KingIsKilld_FnishGame) << stage;
     }
-}
-
-TEST_F(Campaign, AWonLevelEndsEvenIfNeitherTheLastBlockNorTheRoofFindsAPlace) {
-    startLevel(2);
-    ASSERT_TRUE(waitUntil(15, [] { return SpamerKlockow::instance->Timer > 0; }));
-    const int coins = playerData().TotalCoins;
-    game().GameWin();
-    run("down 640 300");  // A block is not placed while it is held.
-    EXPECT_TRUE(waitUntil(60, [] { return Sterowanie::instance->OstatniKlocek; }));
-    EXPECT_TRUE(waitUntil(60, [] { return game().MyGameState() != GameState::Win_WaveCleard; }));
-    EXPECT_GT(playerData().TotalCoins, coins) << "the castle has paid";
 }
 
 /// A fight that needed a second try, or left the king under 60 % or fewer than 40 boxes standing.

@@ -146,6 +146,15 @@ TEST_F(Castle, AGroupBesideTheCastleFallsAsOneAndBreaksOnLanding) {
     EXPECT_EQ(castle(4, 4), (Rows{"....", "#...", "#...", "#..."}));
 }
 
+TEST_F(Castle, AGroupCaughtInAGapOfItsOwnWidthBreaksThere) {
+    build({".###", ".#.#", "#.##"});
+    const Ref<Box> hanging = boxAt(4, 2), above = boxAt(4, 3);
+    strike(boxAt(5, 3));
+    ASSERT_TRUE(hanging->isLoose());
+    EXPECT_TRUE(waitUntil(1, [&] { return !hanging && !above; })) << "it rests on the corners that it touched";
+    EXPECT_EQ(castle(4, 3), (Rows{"...#", "...#", "#.##"}));
+}
+
 TEST_F(Castle, ALooseBoxThatBreaksLeavesTheCastleAlone) {
     const Ref<Node> rigid = makeTemplate("Rigid", [](Node& root) {
         for (const Ref<Box>& box : addBlock(root, {.cells = {{0, 0}, {1, 0}}}).Boxes) box->RozsypJakoGrupaRig = true;
@@ -159,17 +168,36 @@ TEST_F(Castle, ALooseBoxThatBreaksLeavesTheCastleAlone) {
     EXPECT_TRUE(world().cellAtIndex(4, 5)->zajety);
 }
 
-TEST_F(Castle, ATowerWhoseFootBreaksFallsAsOneAndBreaksWhereItLands) {
-    build({"#"});
-    const Klocek& tower = place(defenceBlock(ItemsName::Wieza1), 3, 2);
-    const Ref<Box> top = boxAt(3, 3);
-    ASSERT_EQ(tower.Boxes.back(), top);
-    strike(boxAt(3, 2));
-    EXPECT_TRUE(top->isLoose());
-    EXPECT_FALSE(world().cellAtIndex(3, 3)->zajety);
-    wait(4);
-    EXPECT_FALSE(top);
-    EXPECT_EQ(castle(1, 3), (Rows{".", ".", "#"}));
+TEST_F(Castle, ATowerFallsAsOneAndBreaksWhereItComesToRest) {
+    struct Case {
+        ItemsName tower;
+        Rows under;
+        bool footStruck;
+    };
+    for (const auto& [tower, under, footStruck] : {
+             Case{ItemsName::Wieza1, {"#"}, true},
+             Case{ItemsName::WiezaKamienie, {"#", "#"}, true},
+             Case{ItemsName::Wieza1, {"#"}, false},  // Its foot comes loose standing on what held it.
+             Case{ItemsName::WiezaKamienie, {"#"}, false},
+             Case{ItemsName::Wieza1, {}, false},
+             Case{ItemsName::WiezaKamienie, {}, false},
+         }) {
+        SCOPED_TRACE(fmt::format("{} on {} boxes, struck at the {}", toString(tower), under.size(),
+                                 footStruck ? "foot" : "top"));
+        build(under);
+        const int foot = countOf(under) + 1;
+        const std::vector<Ref<Box>> boxes = place(defenceBlock(tower), firstColumn, foot).Boxes;
+        const Ref<Box> loosened = boxes[footStruck ? 1 : 0];
+        strike(*boxes[footStruck ? 0 : 1]);
+        EXPECT_TRUE(loosened->isLoose());
+        EXPECT_FALSE(world().cellAtIndex(firstColumn, foot + (footStruck ? 1 : 0))->zajety);
+        EXPECT_TRUE(waitUntil(1, [&] { return !loosened; })) << "it stays, in no cell and part of no castle";
+        Rows standing{".", "."};
+        standing.insert(standing.end(), under.begin(), under.end());
+        EXPECT_EQ(castle(1, foot + 1), standing);
+        world().ResetGrid();
+        destroyChildren(GameMenager::instance->Smietnik);
+    }
 }
 
 TEST_F(Castle, AWholeMovingBlockCrushesALoneSupportRestsOnTwoAndBreaksAsOne) {

@@ -257,6 +257,29 @@ void RandomPlayer::observe() {
         }
     }
     if (pictureRandom_.value() < pictureChance) Renderer::screenshot();
+    watchLooseBoxes();
+}
+
+void RandomPlayer::watchLooseBoxes() {
+    constexpr float longestFall = 20;  // Game seconds; a group tumbles from the top of the site in about one.
+    std::erase_if(looseSince_, [](const auto& seen) { return !seen.first; });
+    const Ref<GameMenager> game = GameMenager::instance;
+    if (!game || !game->Smietnik) return;
+    for (const Ref<Node>& group : game->Smietnik->children()) {
+        if (!group->name.starts_with("Grupa ")) continue;
+        for (const Ref<Node>& child : group->children()) {
+            const Ref<Box> box = child->get<Box>();
+            if (box && std::ranges::find(looseSince_, box, &std::pair<Ref<Box>, float>::first) == looseSince_.end())
+                looseSince_.emplace_back(box, Time::now());
+        }
+    }
+    for (const auto& [box, since] : looseSince_) {
+        if (Time::now() - since < longestFall) continue;
+        const Vec2 at = box->node().position();
+        fail(fmt::format("a loose box has stayed at ({:.2f}, {:.2f}) for {:.0f} s", at.x, at.y, Time::now() - since));
+        looseSince_.clear();
+        return;
+    }
 }
 
 void RandomPlayer::command(const std::string& line) {

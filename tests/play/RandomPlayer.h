@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "castle/Box.h"
 #include "drive/Session.h"
 #include "platform/core/Random.h"
 
@@ -58,6 +59,8 @@ private:
     const Move& chooseMove();
     void launch();
     void observe();
+    /// Fails when a box that broke away from the castle neither breaks nor lands in a cell.
+    void watchLooseBoxes();
     /// Runs one of the driver's commands and notes it.
     void command(const std::string& line);
     void note(const std::string& move);
@@ -76,7 +79,8 @@ private:
     std::map<std::string, int> met_;
     std::vector<std::size_t> trail_;
     std::deque<std::string> lastMoves_;
-    DateTime lastClock_;  ///< The device's clock when the game was last seen running.
+    std::vector<std::pair<Ref<Box>, float>> looseSince_;  ///< Boxes of loose groups, and the game time they were seen.
+    DateTime lastClock_;                                  ///< The device's clock when the game was last seen running.
     LogTap logTap_;
 };
 

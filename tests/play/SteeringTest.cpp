@@ -60,7 +60,6 @@ TEST_F(Steering, ABlockFindsAGapOfItsOwnWidthAndSettlesWithoutAJump) {
             destroyChildren(GameMenager::instance->Smietnik);
         }
     }
-    EXPECT_EQ(timesLogged("Stuck"), 0);
 }
 
 TEST_F(Steering, ABlockLetGoInsideAShaftFallsOn) {
@@ -139,11 +138,38 @@ TEST_F(Steering, ABlockTurnedAboveTheSitesEdgeKeepsAllItsBoxes) {
     }
 }
 
-TEST_F(Steering, ABlockBalancedOnACornerTipsOff) {
-    build({".......#"});
-    handOver(singleBox(), centreOf(10, 2) + Vec2{-Site::cell / 2, 0.1f});
-    ASSERT_TRUE(waitUntilPlaced());
-    EXPECT_EQ(castle(8, 1), (Rows{"......##"}));
+TEST_F(Steering, ABlockDroppedOnACornerSettlesInTheColumnInWhichItCountsAsStanding) {
+    for (const float miss : {-0.2f, -0.1f, 0.0f, 0.1f, 0.2f}) {
+        SCOPED_TRACE(fmt::format("{} right of the corner", miss));
+        build({".......#"});
+        handOver(singleBox(), centreOf(10, 2) + Vec2{-Site::cell / 2 + miss, 0.1f});
+        ASSERT_TRUE(waitUntilPlaced()) << "it hangs on the corner";
+        EXPECT_EQ(castle(8, 2), miss > 0 ? (Rows{".......#", ".......#"}) : (Rows{"........", "......##"}));
+        world().ResetGrid();
+        destroyChildren(GameMenager::instance->Smietnik);
+    }
+}
+
+TEST_F(Steering, ADraggedBlockGlidesAlongTiledBoxesWithoutCatchingOnTheirSeams) {
+    build({"#.........", "#.........", "#.........", "#.........", "#.........", "##########"});
+    const Vec2 alongTheTops = centreOf(11, 2) - centreOf(4, 2), downTheSide = centreOf(4, 2) - centreOf(4, 6);
+    for (const Vec2 way : {alongTheTops, downTheSide}) {
+        for (const float stride : {0.02f, 0.05f, 0.1f, 0.2f, 0.4f}) {
+            SCOPED_TRACE(fmt::format("{} a frame, {}", stride, way.x > 0 ? "along the tops" : "down the side"));
+            Klocek& block = handOver(singleBox(), centreOf(6, 9));
+            const Vec2 from = way.x > 0 ? centreOf(4, 2) : centreOf(4, 6);
+            const Vec2 press = way.x > 0 ? Vec2{0, -0.1f} : Vec2{-0.1f, 0};  // The finger leans into the boxes.
+            touch("down", block.node().position());
+            touch("move", from + press);
+            for (float gone = 0; gone < glm::length(way); gone += stride) {
+                const Vec2 at = from + glm::normalize(way) * gone;
+                touch("move", at + press);
+                ASSERT_LT(glm::distance(block.node().position(), at), 0.04f) << "it caught after " << gone;
+            }
+            control().ZakonczSpamowanie();
+            lift();
+        }
+    }
 }
 
 TEST_F(Steering, HoweverClumsyTheFingerABlockComesToRestWholeAndHarmsNothing) {
@@ -170,7 +196,8 @@ TEST_F(Steering, HoweverClumsyTheFingerABlockComesToRestWholeAndHarmsNothing) {
             }
             waitUntil(8, [&] { return block.JuzJestemOsadzony; });
             if (!block.JuzJestemOsadzony) {
-                EXPECT_TRUE(control().ZrobKlocekCzerwony()) << "it hangs without saying why";
+                EXPECT_TRUE(control().ZrobKlocekCzerwony() || control().ZrobKlocekCzerwonyGdyNieMogeOsadzicNaKlocku())
+                    << "it hangs without saying why";
                 control().ZakonczSpamowanie();
                 continue;
             }

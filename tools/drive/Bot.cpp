@@ -135,6 +135,8 @@ private:
         const bool guided = TutorialBudowanie::instance && !TutorialBudowanie::instance->KoniecTutoriala;
         const bool guideToCome = control().Tutorial && control().KtoryKlocek == 1 && !TutorialBudowanie::instance;
         const std::vector<Move> moves = guided ? tutorialMoves(*block) : plan_->movesFor(*block, item);
+        // After a win a block that fits nowhere is left to lie, as a player would: one that is held stays.
+        if (moves.empty() && GameMenager::instance->MyGameState() == GameState::Win_WaveCleard) return;
         if (moves.empty() || (guideToCome && failures_++ < 10)) return idleWith(block);
 
         // A move that did not work is not tried again at once.
