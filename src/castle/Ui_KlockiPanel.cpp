@@ -4,6 +4,7 @@
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "flow/GameMenager.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/Text.h"
 #include "shared/Actions.h"
@@ -47,11 +48,23 @@ void Ui_KlockiPanel::onDisable() {
 }
 
 void Ui_KlockiPanel::OdswiezNaStart() {
-    RestUsunWszsystko();
+    // The button of a power-up that is still held stays, with its picture, which a new button shows only a few frames
+    // later: a refresh then shows no empty frame.
+    for (const auto& [item, button] : ZebranePowerUpy) {
+        if (button) button->Ile = 0;
+    }
     for (const auto& [name, count] : playerData().ConsumbleOnLevel) {
         logInfo("__ {}", toString(name));
         const StoreItem* item = helper().AllStoreItemsDictionary.valueOr(name);
         if (item && count > 0) add(item->ConsumbleInLevelOS, count);
+    }
+    std::vector<StoreItem*> spent;
+    for (const auto& [item, button] : ZebranePowerUpy) {
+        if (!button || button->Ile <= 0) spent.push_back(item);
+    }
+    for (StoreItem* item : spent) {
+        remove(ZebranePowerUpy.valueOr(item));
+        ZebranePowerUpy.erase(item);
     }
 }
 
@@ -79,6 +92,7 @@ Ref<ButtonPowerup> Ui_KlockiPanel::makeButton(ConsumbleInLevel* powerUp) {
     UpdateGrid();
     const Ref<ButtonPowerup> button = made->get<ButtonPowerup>();
     button->JakiPowerUp = powerUp;
+    button->BtnSkr->interactable = takesTouches;
     return button;
 }
 

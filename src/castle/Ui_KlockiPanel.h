@@ -23,6 +23,7 @@ public:
     OrderedMap<StoreItem*, Ref<ButtonPowerup>> ZebranePowerUpy;  ///< The buttons.
     Ref<Node> PalecZespamowany;                                  ///< The finger on show.
     bool PokazujPalec = false;                                   ///< The finger is shown.
+    bool takesTouches = true;  ///< Off where the buttons only show the stock, for rewards to fly to.
 
     /// Rebuilds the panel from the player's stock.
     void OdswiezNaStart();

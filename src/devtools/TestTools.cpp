@@ -1,5 +1,10 @@
 #include "devtools/TestTools.h"
 
+#include <limits>
+
+#include "castle/Box.h"
+#include "castle/World.h"
+
 #include "platform/ai/PointGraph.h"
 #include "platform/physics/Body.h"
 #include "platform/render/Camera.h"
@@ -8,6 +13,7 @@
 #include "platform/storage/Files.h"
 #include "shared/Actions.h"
 #include "shared/ExtensionMethods.h"
+#include "shared/Layers.h"
 #include "shared/MyFunction.h"
 #include "ui/Ikonka.h"
 
@@ -63,6 +69,28 @@ void SpamIkonTest::Spam() {
     children = ExtensionMethods::GetAllChildren(picture, {picture});
 }
 
+namespace {
+
+constexpr float structureMargin = 1;  ///< World units of the scene around the structure in the picture.
+
+/// The part of the world that a preview holds: the structure on the castle grid with some of its scene, or what the
+/// camera sees when there is none.
+Rect previewSubject(const Camera& camera) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    Rect boxes{{infinity, infinity}, {-infinity, -infinity}};
+    if (World::instance) {
+        for (const Ref<Box>& box : World::instance->BoxeLista) {
+            if (!box) continue;
+            const Rect cell = Rect::around(box->node().position(), Vec2{Site::cell});
+            boxes = {glm::min(boxes.min, cell.min), glm::max(boxes.max, cell.max)};
+        }
+    }
+    if (boxes.min.x > boxes.max.x) return camera.visibleRect();
+    return {boxes.min - structureMargin, boxes.max + structureMargin};
+}
+
+}  // namespace
+
 void ExportPreview::ExportSelectedPreviews() {
     exportDirectory = dataPath("PNG");
     const glm::ivec2 screen{screenSize()};
@@ -70,8 +98,18 @@ void ExportPreview::ExportSelectedPreviews() {
     const int height = screen.x / std::max(OIlePodzielicZmnieszycObraz, 1);
     logInfo("width: {} height: {}", width, height);
 
+    // The picture has the screen's sides swapped, so the camera is framed on the structure for it, and put back.
+    Camera& camera = *Kamera;
+    const Rect subject = previewSubject(camera);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const Vec2 position = camera.node().position();
+    const float size =
+        std::exchange(camera.orthographicSize, std::max(subject.size().y, subject.size().x / aspect) / 2);
+    camera.node().setPosition(subject.centre());
     // The folder is made on the first export, as it is for the castle pictures.
-    const std::string png = renderToPng(*Kamera, width, height);
+    const std::string png = renderToPng(camera, width, height);
+    camera.node().setPosition(position);
+    camera.orthographicSize = size;
     if (png.empty() || !writeFileAtomically(exportDirectory + "/_preview.png", png)) {
         return logError("The preview could not be exported to {}", exportDirectory);
     }

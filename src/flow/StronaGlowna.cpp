@@ -109,8 +109,9 @@ Routine StronaGlowna::EfektPrzejsciaDoKolejenegoLewelu() {
     WinBooking::instance->payStage();
     co_await nextFrame();
 
+    // The stage stays on the last level of a finished world, whose island shows its castle like every other.
     const bool worldCompleted = WinBooking::instance->worldCompleted();
-    Actions::ZakonczonyLewelIZdobytyZamek.raise(worldCompleted ? 0 : playerData().Stage - 1);
+    Actions::ZakonczonyLewelIZdobytyZamek.raise(worldCompleted ? playerData().Stage : playerData().Stage - 1);
     co_await seconds(1.5f);
     start(worldCompleted ? offerNextWorld() : moveToNextIsland());
 }

@@ -53,6 +53,11 @@ bool WinBooking::chestOnIsland(int stage) {
     return playerData().PoziomTrudnosci < 2 ? itemsOnIsland(stage).empty() : stage % 2 == 0;
 }
 
+bool WinBooking::conquered(int level) {
+    const int stage = playerData().Stage;
+    return level < stage || (level == stage && instance && instance->worldCompleted_ && !instance->stageOwed());
+}
+
 void WinBooking::enterNextWorld() { enterNextWorld(playerData()); }
 
 void WinBooking::enterNextWorld(PlayerData& record) {

@@ -21,6 +21,9 @@ public:
     static std::vector<StoreItem*> itemsOnIsland(int stage);
     /// Whether reaching it gives a chest instead.
     static bool chestOnIsland(int stage);
+    /// Whether the level of the current world has been won: one before the stage, or the last one once its win has
+    /// been booked.
+    static bool conquered(int level);
     /// Changes stage and world together, so that no save holds the first stage of a finished world.
     static void enterNextWorld();
     static void enterNextWorld(PlayerData& record);

@@ -180,6 +180,7 @@ Routine Panel_DailyRewards::deliver(Ref<UI_Nagroda> card) {
 
     const bool toBar = reward.isForItem() && pageOf(*card) != RodzajPodstrony::PowerUps;
     if (toBar) co_await showBar();
+    if (reward.isForItem() && !toBar) showTray({reward});  // It pops up while the card is on its way.
     card->Claim();
     if (reward.isForItem()) {
         flyHome(*card, toBar ? ZespMenuDol->node().position() : BocznyPanelZPowerupami->node().position());

@@ -3,6 +3,7 @@
 #include "audio/AudioEvent_.h"
 #include "castle/Ui_KlockiPanel.h"
 #include "data/DataCr.h"
+#include "data/StoreItem.h"
 #include "flow/GameMenager.h"
 #include "meta/UI_Nagroda.h"
 #include "platform/animation/Animator.h"
@@ -156,7 +157,7 @@ Routine UI_DanieNagrody::dealCards() {
         if (WybranaSkrzynia) {
             card->setPosition(WybranaSkrzynia->KontCalosc->position() + chestMouth);
             helper().UI_popup->Play(1, 1);
-            tweenPath(card, helper().GenerujLadnaSciezke(card->position(), end), flightSeconds)
+            tweenPath(card, flightPath(card->position(), end, slot->height()), flightSeconds)
                 .ease(Ease::InOutQuad)
                 .onComplete(this, [this, end] { land(end); });
         } else {
@@ -173,6 +174,11 @@ void UI_DanieNagrody::land(Vec2 position) {
 }
 
 Routine UI_DanieNagrody::claimCards() {
+    if (std::ranges::any_of(Nagrody, [](const NagrodaClass& reward) {
+            return reward.isForItem() && reward.StoreItem->JakiRodzaj == StoreItem::Rodzaj::PowerUps;
+        })) {
+        showTray(Nagrody);
+    }
     if (std::ranges::any_of(Nagrody, &NagrodaClass::isForItem)) co_await showBar();
     for (std::size_t i = 0; i < ZespamowaneNagrody.size(); ++i) {
         const Ref<UI_Nagroda> card = ZespamowaneNagrody[i];
@@ -182,9 +188,9 @@ Routine UI_DanieNagrody::claimCards() {
             const Node& home = page == RodzajPodstrony::PowerUps ? *BocznyPanelZPowerupami->Kontener : pageButton(page);
             flyHome(*card, home.position());
         }
-        // The slot that the card leaves, flying home or poured out as coins and gems, goes with it, so that no empty
-        // frame stays over the open chest.
-        if (i < IkonkiTloPuzsteZespamowane.size()) tweenScale(IkonkiTloPuzsteZespamowane[i]->node(), 0, flightSeconds);
+        // The slot that the card leaves, flying home or poured out as coins and gems, goes in the same frame, so that
+        // no empty frame shows where the card was. It keeps its place in the row, which holds the other cards' slots.
+        if (i < IkonkiTloPuzsteZespamowane.size()) IkonkiTloPuzsteZespamowane[i]->node().setLocalScale(0);
         if (card->JakaNagrodaJestem == RodzajNagrody::Coins) co_await seconds(1);
         co_await seconds(flightSeconds);
     }

@@ -15,12 +15,14 @@ namespace {
 
 constexpr float dropHeight = 1000;
 
-void dropIn(Node& picture) {
+/// Drops the picture into its frame, where it takes the place of the mark that waits for it.
+void dropIn(Node& picture, Ref<Node> mark) {
     const Vec2 rest = picture.localPosition();
     picture.setLocalPosition(rest + Vec2{0, dropHeight});
     picture.setActive(true);
     helper().WhipBig->Play(1, 1);
-    tweenLocalPosition(picture, rest, 0.2f).ease(Ease::Linear).onComplete(picture, [] {
+    tweenLocalPosition(picture, rest, 0.2f).ease(Ease::Linear).onComplete(picture, [mark] {
+        if (mark) mark->setActive(false);
         helper().Sound_Punch->Play(1, 1);
     });
 }
@@ -56,7 +58,7 @@ Routine Panel_Odblokowane::present(StoreItem* item) {
     texts->TextTitle->node().setActive(false);
     co_await frames(2);
 
-    dropIn(*icon->KontenerNaGrfike);
+    dropIn(*icon->KontenerNaGrfike, texts->lockedMark);
     co_await seconds(0.5f);
 
     const Ref<UI_IkonEfekt> effect = icon->node().get<UI_IkonEfekt>();

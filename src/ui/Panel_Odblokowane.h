@@ -16,6 +16,7 @@ class Ikonka_Odblokowana : public Component {
 public:
     Ref<Text> TextTitle;
     Ref<Text> TextDescription;
+    Ref<Node> lockedMark;  ///< Holds the frame until the item drops into it.
 };
 
 /// The card that presents the items which the next stage unlocks. The island hands them out later.

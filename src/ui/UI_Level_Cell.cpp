@@ -53,7 +53,7 @@ void UI_Level_Cell::Set(MapCellData* record) {
     } else {
         WyszarzWyspe();
     }
-    Zdobyty = record->CzyOdblokowany && JakimLevelemJestem < playerData().Stage;
+    Zdobyty = record->CzyOdblokowany && WinBooking::conquered(JakimLevelemJestem);
     if (Zdobyty) loadZamekImageSkr->CzyWczytany(JakimLevelemJestem);
     ZamekZdoybty->setActive(Zdobyty);
 }

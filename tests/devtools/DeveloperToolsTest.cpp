@@ -7,6 +7,10 @@
 #include "effects/Global_Kolors.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Body.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/Files.h"
+#include "shared/Layers.h"
 #include "shared/MyFunction.h"
 #include "support/FailingFiles.h"
 #include "support/Play.h"
@@ -88,8 +92,26 @@ TEST_F(Developer, EachToolWorksInTheSandbox) {
     EXPECT_EQ(helper().EnemyTargets.size(), 3U);
 
     ASSERT_FALSE(std::filesystem::exists(options.dataDir + "/PNG"));
+    // With the boxes alone drawn, the picture shows whether the structure stands in it whole.
+    Camera& camera = *tool<ExportPreview>().Kamera;
+    const LayerMask layers = std::exchange(camera.cullingMask, maskOf(Layer::Block));
     press("export");
-    EXPECT_TRUE(std::filesystem::exists(options.dataDir + "/PNG/_preview.png")) << "the folder is made";
+    camera.cullingMask = layers;
+    const std::optional<Bitmap> preview =
+        Bitmap::fromPng(readFile(options.dataDir + "/PNG/_preview.png", 1 << 24).value_or(""));
+    ASSERT_TRUE(preview) << "the folder is made";
+    EXPECT_EQ(std::pair(preview->width, preview->height), std::pair(360, 640)) << "the screen's sides swapped, halved";
+    int shown = 0;
+    int onTheEdge = 0;
+    for (int y = 0; y < preview->height; ++y) {
+        for (int x = 0; x < preview->width; ++x) {
+            if (preview->pixel(x, y)[3] == 0) continue;
+            ++shown;
+            if (x == 0 || y == 0 || x == preview->width - 1 || y == preview->height - 1) ++onTheEdge;
+        }
+    }
+    EXPECT_GT(shown, preview->width * preview->height / 20) << "the structure is too small to see";
+    EXPECT_EQ(onTheEdge, 0) << "the structure is cut off";
     std::filesystem::remove_all(options.dataDir + "/PNG");
     {
         FailingFiles files;

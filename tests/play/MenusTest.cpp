@@ -28,6 +28,7 @@
 #include "ui/EnemyPreview.h"
 #include "ui/Ikonka.h"
 #include "ui/LevelMap.h"
+#include "ui/Panel_Odblokowane.h"
 #include "ui/Podstrony.h"
 #include "ui/Settings.h"
 #include "ui/UI_Level_Cell.h"
@@ -188,30 +189,48 @@ TEST_F(Menus, TheMapStaysInViewWhileItMovesOnToTheNextIsland) {
     EXPECT_EQ(playerData().Stage, 3);
 }
 
-TEST_F(Menus, NoIconOnTheMapShowsAnEmptyFrameAfterAWin) {
-    // A won level rebuilds the power-up row and the tiles over the next islands, whose pictures take two frames.
+TEST_F(Menus, NoIconShowsAnEmptyFrameAfterAWin) {
+    // A won level drops the items that the next stage unlocks into their frames, and rebuilds the power-up row and the
+    // tiles over the next islands, whose pictures take two frames.
     quit();
     options.dataDir = scratchFolder("empty frames");
-    launch([](PlayerData& record) {
-        record.Stage = 5;
+    launch();
+    const int stage = helper().AllStoreItemsDictionary.at(ItemsName::Units2)->DostepnyOdLewelu - 1;
+    launch([stage](PlayerData& record) {
+        record.Stage = stage;
         record.ConsumbleOnLevel[ItemsName::PowerUps1] = 2;
         DataCr::instance->SaveInt("currentRewardsIndex", 14);
     });
-    finishLevel(true);
-    skipCards();
     const auto emptyFrames = [] {
         int empty = 0;
         for (const Ref<Ikonka>& icon : sceneRoot().getAllInChildren<Ikonka>()) {
-            const bool pictureShows = icon->KontenerNaGrfike && icon->KontenerNaGrfike->isActive();
+            const Ref<Node> picture = icon->KontenerNaGrfike;
+            const bool pictureShows =
+                picture && picture->isActive() && icon->node().get<UiRect>()->worldRect().contains(picture->position());
+            const Ref<Ikonka_Odblokowana> plate = icon->node().getInParent<Ikonka_Odblokowana>();
+            const bool markShows = plate && plate->lockedMark->isActive();
             const bool frameShows =
                 std::ranges::any_of(icon->node().getAllInChildren<Drawable>(),
                                     [](const Ref<Drawable>& drawable) { return drawable->enabled(); });
-            if (frameShows && !pictureShows) ++empty;
+            if (frameShows && !pictureShows && !markShows) ++empty;
         }
         return empty;
     };
+    finishLevel(true);
+    int unlockedFrames = 0;
+    while (state() != "Menu" && !HasFailure()) {
+        if (state() == "OdblkowanePage") {
+            for (int frame = 0; frame < 90; ++frame, ++unlockedFrames) {
+                EXPECT_EQ(emptyFrames(), 0) << "frame " << frame << " of the unlocked items";
+                wait(1.0f / 60);
+            }
+        }
+        run("tap 640 200");
+        press("next");
+    }
+    EXPECT_GT(unlockedFrames, 0) << "no card of unlocked items";
     for (int frame = 0; frame < 6; ++frame) {
-        EXPECT_EQ(emptyFrames(), 0) << "frame " << frame;
+        EXPECT_EQ(emptyFrames(), 0) << "frame " << frame << " of the map";
         wait(1.0f / 60);
     }
 }
@@ -234,10 +253,15 @@ TEST_F(Menus, TheWorldRisesOnceHoweverItsLastLevelIsLeft) {
     const int last = countOf(helper().EnemyWavePack->LevelSetsPack);
     for (const auto& goOn : waysOn) {
         launchAt(last);
+        ZrobScreenZamku::instance->ZapiszScreen(last);
         finishLevel(true);
         skipCards();
         wait(2.5f);
         EXPECT_EQ(playerData().Stage, last);
+        ASSERT_TRUE(waitUntil(10, [&] { return canPress("next-world"); }));
+        const Ref<UI_Level_Cell> won = island(last);
+        EXPECT_TRUE(won->ZamekZdoybty->isActive()) << "the last island shows no castle";
+        EXPECT_EQ(won->loadZamekImageSkr->KtoryLewelWczytany, last);
         goOn();
         wait(1);
         EXPECT_EQ(playerData().PoziomTrudnosci, 2);

@@ -7,6 +7,8 @@
 #include "meta/UI_Nagroda.h"
 #include "meta/UI_RewardBar.h"
 #include "platform/canvas/Layout.h"
+#include "platform/canvas/Reach.h"
+#include "platform/canvas/UiRect.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 #include "ui/Ikonka.h"
@@ -70,6 +72,54 @@ protected:
             DataCr::instance->SaveInt("currentRewardsIndex", claimed);
             DataCr::instance->SaveDateTime("lastLoginDate", Clock::localNow() - ago);
         });
+    }
+
+    /// A button that can be pressed through a full-screen page, which has only these of its own.
+    static std::string pressableBehind(const std::set<std::string>& own) {
+        for (const ReachableButton& button : reachableButtons()) {
+            if (!own.contains(button.name)) return button.name + " can be pressed through the page";
+        }
+        return "";
+    }
+
+    /// What the chest screen shows wrong in this frame: a button of another page within reach, a card over the title,
+    /// or, once cards are claimed, a slot that shows where no card rests.
+    static std::string chestScreenFault(bool claiming) {
+        const Ref<Node> screen = game().StronaZeSkrzynia;
+        if (!screen) return "";
+        if (std::string fault = pressableBehind({"claim", "buy-another"}); !fault.empty()) return fault;
+        std::vector<Rect> cards;
+        for (const Ref<UI_Nagroda>& card : screen->getAllInChildren<UI_Nagroda>())
+            cards.push_back(card->node().get<UiRect>()->worldRect());
+        const Rect title = screen->get<UI_DanieNagrody>()->titleRect->worldRect();
+        if (std::ranges::any_of(cards, [&](const Rect& card) { return card.overlaps(title); }))
+            return "a card crosses the title";
+        if (!claiming) return "";
+        for (const Ref<Node>& slot : screen->get<UI_DanieNagrody>()->Grid->node().children()) {
+            if (!slot->isActive() || slot->localScale().x < 0.01f) continue;
+            const Rect place = slot->get<UiRect>()->worldRect();
+            const auto covers = [&](const Rect& card) {
+                return glm::distance(card.min, place.min) < 1 && glm::distance(card.max, place.max) < 1;
+            };
+            if (std::ranges::none_of(cards, covers)) return "an empty slot shows where a card has left";
+        }
+        return "";
+    }
+
+    /// Opens the chest and claims it, watching every frame; the first fault seen, if any.
+    std::string watchChest() {
+        knock(3);
+        std::string fault;
+        const auto watch = [&](bool claiming, const std::function<bool()>& done) {
+            return waitUntil(8, [&] {
+                if (fault.empty()) fault = chestScreenFault(claiming);
+                return done();
+            });
+        };
+        if (!watch(false, [&] { return canPress("claim"); })) return "no claim button";
+        press("claim");
+        if (!watch(true, [] { return !game().StronaZeSkrzynia; })) return "the chest does not close";
+        return fault;
     }
 
     bool calendarOpens() {
@@ -205,24 +255,21 @@ TEST_F(RewardsTest, ARareChestIsBoughtForItsExactPriceAndOpenedByTouch) {
 }
 
 TEST_F(RewardsTest, AnEpicChestsCardsTakeTheirSlotsAlongAndTheMarketComesBack) {
-    launchWithGems(60);
-    press("coin-store");
-    wait(0.6f);
-    press("tab-chests");
-    wait(0.6f);
-    press("epic-chest");
-    wait(0.1f);
-    knock(3);
-    ASSERT_TRUE(waitUntil(6, [&] { return canPress("claim"); }));
-    const std::vector<Ref<Node>> slots = game().StronaZeSkrzynia->get<UI_DanieNagrody>()->Grid->node().children();
-    ASSERT_FALSE(slots.empty());
-    press("claim");
-    ASSERT_TRUE(waitUntil(6, [&] {
-        return std::ranges::all_of(slots, [](const Ref<Node>& slot) { return slot && slot->localScale().x < 0.01f; });
-    })) << "an empty slot stays over the open chest";
-    ASSERT_TRUE(chestCloses());
-    EXPECT_EQ(state(), "CoinStore");
-    press("tab-units");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        options.width = width;
+        options.height = height;
+        launchWithGems(60);
+        press("coin-store");
+        wait(0.6f);
+        press("tab-chests");
+        wait(0.6f);
+        press("epic-chest");
+        wait(0.1f);
+        EXPECT_EQ(watchChest(), "");
+        EXPECT_EQ(state(), "CoinStore");
+        press("tab-units");
+    }
 }
 
 TEST_F(RewardsTest, TheSlotsOfCoinsAndGemsGoWithThemToo) {
@@ -236,18 +283,7 @@ TEST_F(RewardsTest, TheSlotsOfCoinsAndGemsGoWithThemToo) {
             continue;
         }
         ++poured;
-        knock(3);
-        ASSERT_TRUE(waitUntil(6, [&] { return canPress("claim"); }));
-        const std::vector<Ref<Node>> slots = game().StronaZeSkrzynia->get<UI_DanieNagrody>()->Grid->node().children();
-        press("claim");
-        EXPECT_TRUE(waitUntil(6,
-                              [&] {
-                                  return std::ranges::all_of(slots, [](const Ref<Node>& slot) {
-                                      return slot && slot->localScale().x < 0.01f;
-                                  });
-                              }))
-            << "an empty slot stays over the open chest, round " << round;
-        ASSERT_TRUE(chestCloses());
+        EXPECT_EQ(watchChest(), "") << "round " << round;
     }
     EXPECT_EQ(poured, 1) << "no chest held coins or gems";
 }
@@ -304,8 +340,15 @@ TEST_F(RewardsTest, EachDayIsGrantedOnceWhetherOrNotThePlayerWaits) {
             launchOnDay(day, 50h);
             const Wealth expected = plus(wealth(), {reward});
             ASSERT_TRUE(calendarOpens());
+            std::string fault;
+            const auto watch = [&] {
+                if (fault.empty() && game().MyGameStateT == GameState::DailyRwards) fault = pressableBehind({"claim"});
+                return false;
+            };
+            waitUntil(0.5f, watch);
             press("claim");
-            wait(patience);
+            waitUntil(patience, watch);
+            EXPECT_EQ(fault, "") << "day " << day + 1;
             EXPECT_EQ(state(), patience > 1 ? "Menu" : "DailyRwards");
             launch();
             EXPECT_FALSE(calendarOpens());

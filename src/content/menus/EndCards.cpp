@@ -63,6 +63,8 @@ Ref<Node> unlockedPlate() {
         Node& shine = ui::rays(frame, fill(-90), ui::white).node();
         burstWhenShown(shine, Particles::Sparkles, 240);
         shine.setActive(false);
+        // The frame is locked until its item drops in.
+        Node& lock = ui::image(frame, "lock", {.size = {120, 120}}, Color::hex(0xc9bfc4)).node();
         UI_IkonEfekt& effects = addIconEffects(addIcon(frame));
         effects.DodatkowyEfektPart = shine;
         effects.Ikonka_TextNew = addNewLabel(root);
@@ -71,6 +73,7 @@ Ref<Node> unlockedPlate() {
         texts.TextTitle = ui::title(root, {.anchor = anchor::Top, .at = {0, -326}, .size = {396, 70}},
                                     {.size = 50, .color = ui::gold});
         texts.TextDescription = ui::label(root, fill(28, 402, 28, 32), {.size = 32, .vertical = VerticalAlign::Top});
+        texts.lockedMark = lock;
     });
 }
 

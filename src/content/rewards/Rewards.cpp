@@ -18,6 +18,7 @@
 #include "meta/UI_RewardBar.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/canvas/Layout.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/IconFitting.h"
 #include "ui/MyButtonText.h"
@@ -139,13 +140,40 @@ Ref<Node> emptySlot() {
     });
 }
 
-void addDestinations(RewardScreen& screen) {
-    screen.PrefabMenuDol = bottomBar();
-    Ui_KlockiPanel& powerUps = addPowerUpPanel(screen.node());
-    // A column at the side that ends above the bottom bar, or a row under the counters.
-    powerUps.node().get<UiRect>()->setAnchoredY(-ui::topBarHeight);
-    ui::whenUpright(powerUps.node(), {.anchor = anchor::Top, .at = {0, -140}, .size = {800, 140}});
+/// Where a tray of power-ups stands, and how many buttons it holds across and down.
+struct TrayShape {
+    Place place;  ///< Without its size, which the buttons give.
+    int columns, rows;
+};
+
+/// Power-ups fly into a tray of their own, clear of the cards, the buttons and the title. It shows only while they fly,
+/// and its buttons only show the stock.
+void addPowerUpTray(RewardScreen& screen, TrayShape wide, TrayShape upright) {
+    constexpr float frame = 12;    // Around the buttons.
+    constexpr float caption = 66;  // Above them.
+    Node& tray = ui::panel(screen.node(), {}, ui::Panel::Wood);
+    tray.setLocalScale(0);  // Folded away: the panel in it follows the stock from the start, as the page's own.
+    Ui_KlockiPanel& powerUps = addPowerUpPanel(tray);
+    powerUps.takesTouches = false;
+    powerUps.node().get<UiRect>()->setPlace(fill(frame, caption, frame, frame));
+
+    const GridLayout& grid = *powerUps.Grid;
+    const auto placed = [&](TrayShape shape) {
+        const Vec2 cells{shape.columns, shape.rows};
+        shape.place.size = grid.cellSize * cells + grid.spacing * (cells - 1.f) + Vec2{2 * frame, caption + frame};
+        return shape.place;
+    };
+    tray.get<UiRect>()->setPlace(placed(wide));
+    ui::whenUpright(tray, placed(upright));
+    const Place top{.anchor = {{0, 1}, {1, 1}}, .at = {0, -caption / 2}, .size = {-2 * frame, caption - 16}};
+    ui::title(tray, top, {.term = "TabPowerUps", .size = 38});
+    screen.powerUpTray = tray;
     screen.BocznyPanelZPowerupami = powerUps;
+}
+
+void addDestinations(RewardScreen& screen, TrayShape wide, TrayShape upright) {
+    screen.PrefabMenuDol = bottomBar();
+    addPowerUpTray(screen, wide, upright);
     screen.PartPojawienieSieNagrody = addParticles(screen.node(), Particles::Sparkles, 220);
 }
 
@@ -210,7 +238,10 @@ Ref<Node> chestScreen() {
         auto& screen = root.add<UI_DanieNagrody>();
         ui::veil(root, Color::hex(0x43306b));
         ui::rays(root, {.at = {0, -60}, .size = {1500, 1500}}, ui::gold.withAlpha(0.55f));
-        ui::title(root, {.at = {0, 375}, .size = {800, 90}}, {.term = "YourReward", .size = 72, .color = ui::gold});
+        screen.titleRect =
+            ui::title(root, {.at = {0, 375}, .size = {800, 90}}, {.term = "YourReward", .size = 72, .color = ui::gold})
+                .node()
+                .get<UiRect>();
 
         screen.KonSkrzyniaCoomon = addChestView(root, Chest::Common);
         screen.KonSkrzyniaRare = addChestView(root, Chest::Rare);
@@ -236,7 +267,9 @@ Ref<Node> chestScreen() {
         Button& claim = ui::button(buttons, "claim", {.size = {380, 140}}, {.term = "Claim"});
         claim.clicked.bind(screen, &UI_DanieNagrody::Claim);
         screen.BtnClaim = hidden(claim.node());
-        addDestinations(screen);
+        // Beside the chest, under the cards, or above the bottom bar of an upright screen.
+        addDestinations(screen, {{.anchor = anchor::Left, .at = {20, -130}}, 2, 3},
+                        {{.anchor = anchor::Bottom, .at = {0, ui::bottomBarHeight + 30}}, 6, 1});
     });
 }
 
@@ -251,13 +284,19 @@ Ref<Node> calendar() {
         ui::whenUpright(board, {.size = upright});
         ui::whenUpright(*board.parent(), fill(60, 300, 60, 60));
         ui::panel(board, fill(), ui::Panel::Framed);
-        ui::ribbon(board, {.anchor = anchor::centredOn(0.5f, 1), .size = {780, 140}}, {.term = "DailyRewards"});
+        panel.titleRect =
+            ui::ribbon(board, {.anchor = anchor::centredOn(0.5f, 1), .size = {780, 140}}, {.term = "DailyRewards"})
+                .node()
+                .parent()
+                ->get<UiRect>();
         panel.Grid =
             ui::grid(board, "Days", fill(54, 86, 50, 40),
                      {.cell = daySize, .spacing = {10, 10}, .align = Align::Left, .vertical = VerticalAlign::Top});
         panel.PrefabTloIkonki = dayCard();
         panel.UINagrodaPrefab = rewardCard();
-        addDestinations(panel);
+        // A column in the margin beside the board, or a row under an upright one.
+        addDestinations(panel, {{.anchor = anchor::Left, .at = {12, -70}}, 1, 6},
+                        {{.anchor = anchor::Bottom, .at = {0, 16}}, 6, 1});
     });
 }
 
