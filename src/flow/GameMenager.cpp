@@ -10,6 +10,7 @@
 #include "meta/UI_RewardBar.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/UiTweens.h"
+#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "shared/Actions.h"
 #include "shared/MyFunction.h"
@@ -108,6 +109,10 @@ void GameMenager::enterMenu() {
 }
 
 void GameMenager::enterGame() {
+    const PlayerData& record = playerData();
+    Random::beginLevel((static_cast<std::uint64_t>(record.PoziomTrudnosci) << 40) +
+                       (static_cast<std::uint64_t>(record.Stage) << 20) +
+                       static_cast<std::uint64_t>(IleRazyWTymSamymLewelu));
     TimeStartGry = Time::now();
     Input::setUiDetection(true);
     Global_Kolors::instance->node().setActive(true);

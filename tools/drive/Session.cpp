@@ -62,7 +62,7 @@ Session::Session(const DriveOptions& options)
     const IsoTime start = parseIsoTime(options.clock).value();
     deviceTime_ = start.wallTime - start.offset.value_or(std::chrono::minutes{0});
     Clock::setSource([this] { return addSeconds(deviceTime_, static_cast<double>(frames_) / Time::framesPerSecond); });
-    Random::setRunSeed(options.seed);
+    Random::setRunSeed(options.seed, true);
     game_.emplace(options, Game::Pace::Virtual);
     if (options.sandbox) loadScene(sandboxScene);
     for (int frame = 0; frame < bootFrames; ++frame) step();

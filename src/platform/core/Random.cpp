@@ -14,6 +14,8 @@ std::uint64_t scramble(std::uint64_t x) {
 
 RandomGenerator shared;
 RandomGenerator reseeds;  ///< Keeps two reseeds within one tick of the clock apart.
+std::uint64_t runSeed = 0;
+bool repeatableRun = false;
 
 }  // namespace
 
@@ -40,11 +42,20 @@ Vec2 RandomGenerator::insideUnitCircle() {
 void Random::seed(int seed) { shared = RandomGenerator(static_cast<std::uint32_t>(seed)); }
 
 void Random::reseedFromClock() {
-    shared = RandomGenerator(reseeds.bits() + static_cast<std::uint64_t>(ticksOf(Clock::utcNow())));
+    const std::uint64_t ticks = repeatableRun ? 0 : static_cast<std::uint64_t>(ticksOf(Clock::utcNow()));
+    shared = RandomGenerator(reseeds.bits() + ticks);
 }
 
-void Random::setRunSeed(std::uint64_t seed) {
+void Random::setRunSeed(std::uint64_t seed, bool repeatable) {
+    runSeed = seed;
+    repeatableRun = repeatable;
     reseeds = RandomGenerator(seed);
+    shared = RandomGenerator(reseeds.bits());
+}
+
+void Random::beginLevel(std::uint64_t level) {
+    if (!repeatableRun) return;
+    reseeds = RandomGenerator(runSeed ^ scramble(level));
     shared = RandomGenerator(reseeds.bits());
 }
 

@@ -31,8 +31,12 @@ namespace Random {
 void seed(int seed);
 /// Ends a stretch of repeatable draws: the next ones follow from the clock and the run's seed.
 void reseedFromClock();
-/// Set once at start-up.
-void setRunSeed(std::uint64_t seed);
+/// Set once at start-up. A repeatable run leaves the clock out of its reseeds, so that the same seed and the same
+/// touches give the same game.
+void setRunSeed(std::uint64_t seed, bool repeatable = false);
+/// A level begins. In a repeatable run its draws then follow from the run's seed and `level` alone, so that how long
+/// the menus before it took, or what they drew, changes nothing in it. Otherwise nothing changes.
+void beginLevel(std::uint64_t level);
 
 int range(int min, int max);
 float range(float min, float max);
