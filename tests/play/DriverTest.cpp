@@ -1,3 +1,7 @@
+#include "castle/Box.h"
+#include "castle/World.h"
+#include "drive/Bot.h"
+#include "shared/MyFunction.h"
 #include "support/Play.h"
 
 namespace oakhallow {
@@ -17,6 +21,30 @@ TEST_F(Driver, RefusesBadCommandsAndGoesOn) {
     EXPECT_EQ(session->run("until 0 NewGameState: Menu").at("ok"), false) << "a line matches once";
     run("quit");
     EXPECT_TRUE(session->ended());
+}
+
+TEST_F(Driver, ASeededRunPlaysALevelAlikeHoweverLongItsMenusTook) {
+    // Where the boxes of the ruins and of the castle stood, and where the attackers had come to, after a while of play.
+    const auto levelAfter = [&](float menuSeconds, bool visitSettings) {
+        launch([](PlayerData& record) { record.Stage = 6; });
+        wait(menuSeconds);
+        if (visitSettings) {
+            press("settings");
+            wait(1);
+            run("back");
+        }
+        press("start");
+        playAWhile(*session, 90);
+        std::vector<Vec2> places;
+        for (const Ref<Box>& box : World::instance->BoxeLista) places.push_back(box->node().position());
+        for (const Ref<Node>& enemy : helper().EnemyTargets) places.push_back(enemy->position());
+        return places;
+    };
+    const std::vector<Vec2> first = levelAfter(0.5f, false);
+    EXPECT_GT(first.size(), 10);
+    EXPECT_EQ(first, levelAfter(7.3f, true));
+    options.seed += 1;
+    EXPECT_NE(first, levelAfter(0.5f, false)) << "another seed, another level";
 }
 
 TEST_F(Driver, ListsEachVisibleTextWithItsBoxAndSize) {
