@@ -115,7 +115,7 @@ TEST_F(LongCampaign, EachOfTheThreeWorldsIsWonWithWhatItPays) {
         EXPECT_EQ(std::count_if(results.begin(), results.begin() + 15, isClose), 0) << "the start does not";
     }
     // A run is one sample of each world's end, and one world's end brings anything from none to four close fights of
-    // its thirteen; the three together bring five to ten.
+    // its thirteen; the three together bring four to ten.
     EXPECT_GE(closeAtTheEnds, 4) << "the ends of the worlds press";
 }
 
