@@ -207,11 +207,14 @@ TEST_F(Menus, NoIconShowsAnEmptyFrameAfterAWin) {
             const Ref<Node> picture = icon->KontenerNaGrfike;
             const bool pictureShows =
                 picture && picture->isActive() && icon->node().get<UiRect>()->worldRect().contains(picture->position());
+            const auto drawn = [](Node& node) {
+                return std::ranges::any_of(node.getAllInChildren<Drawable>(),
+                                           [](const Ref<Drawable>& drawable) { return drawable->enabled(); });
+            };
+            // A plate of an unlocked item draws its frame whatever its icon shows.
             const Ref<Ikonka_Odblokowana> plate = icon->node().getInParent<Ikonka_Odblokowana>();
-            const bool markShows = plate && plate->lockedMark->isActive();
-            const bool frameShows =
-                std::ranges::any_of(icon->node().getAllInChildren<Drawable>(),
-                                    [](const Ref<Drawable>& drawable) { return drawable->enabled(); });
+            const bool markShows = plate && plate->lockedMark->isActive() && drawn(*plate->lockedMark);
+            const bool frameShows = plate || drawn(icon->node());
             if (frameShows && !pictureShows && !markShows) ++empty;
         }
         return empty;

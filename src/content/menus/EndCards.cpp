@@ -58,13 +58,18 @@ Ref<Node> unlockedPlate() {
         ui::place(root, {.size = plateSize});
         ui::panel(root, fill());
         ui::panel(root, {.anchor = anchor::Top, .at = {0, -26}, .size = {388, 290}}, ui::Panel::Slot);
+        constexpr Vec2 frameCentre{0, -172};
+        // The frame is locked until its item drops in. The lock stands beside the icon rather than in it, since an
+        // icon hides what it holds while its picture settles.
+        Node& lock =
+            ui::image(root, "lock", {.anchor = anchor::centredOn(0.5f, 1), .at = frameCentre, .size = {120, 120}},
+                      Color::hex(0xc9bfc4))
+                .node();
         Node& frame =
-            ui::box(root, "Icon", {.anchor = anchor::centredOn(0.5f, 1), .at = {0, -172}, .size = {250, 250}});
+            ui::box(root, "Icon", {.anchor = anchor::centredOn(0.5f, 1), .at = frameCentre, .size = {250, 250}});
         Node& shine = ui::rays(frame, fill(-90), ui::white).node();
         burstWhenShown(shine, Particles::Sparkles, 240);
         shine.setActive(false);
-        // The frame is locked until its item drops in.
-        Node& lock = ui::image(frame, "lock", {.size = {120, 120}}, Color::hex(0xc9bfc4)).node();
         UI_IkonEfekt& effects = addIconEffects(addIcon(frame));
         effects.DodatkowyEfektPart = shine;
         effects.Ikonka_TextNew = addNewLabel(root);
