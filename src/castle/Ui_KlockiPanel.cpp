@@ -53,14 +53,17 @@ void Ui_KlockiPanel::OdswiezNaStart() {
     for (const auto& [item, button] : ZebranePowerUpy) {
         if (button) button->Ile = 0;
     }
-    for (const auto& [name, count] : playerData().ConsumbleOnLevel) {
+    for (const auto& [name, held] : playerData().ConsumbleOnLevel) {
         logInfo("__ {}", toString(name));
         const StoreItem* item = helper().AllStoreItemsDictionary.valueOr(name);
-        if (item && count > 0) add(item->ConsumbleInLevelOS, count);
+        if (!item) continue;
+        const auto granted = awaited.find(item);
+        const int count = held - (granted == awaited.end() ? 0 : granted->second);
+        if (count > 0) add(item->ConsumbleInLevelOS, count);
     }
     std::vector<StoreItem*> spent;
     for (const auto& [item, button] : ZebranePowerUpy) {
-        if (!button || button->Ile <= 0) spent.push_back(item);
+        if (!button || (button->Ile <= 0 && !awaited.contains(item))) spent.push_back(item);
     }
     for (StoreItem* item : spent) {
         remove(ZebranePowerUpy.valueOr(item));
@@ -108,6 +111,10 @@ void Ui_KlockiPanel::OdejmujSpamujKlocekSpecjalny(ConsumbleInLevel* KlocekS) {
 }
 
 void Ui_KlockiPanel::ConsumbleItemKupiony(StoreItem* ST) {
+    if (const auto granted = awaited.find(ST); granted != awaited.end()) {
+        ++granted->second;
+        return;
+    }
     ZebranyKlocek(ST->ConsumbleInLevelOS);
     if (const Ref<ButtonPowerup> button = ZebranePowerUpy.valueOr(ST)) {
         TweenTExrt.complete();
@@ -120,6 +127,18 @@ void Ui_KlockiPanel::EfektNaDostanieConsunbleItem(StoreItem* ST) {
         button->EfektPartikleGdyOdblokowany->setActive(true);
         punch(button->node());
     }
+}
+
+Node& Ui_KlockiPanel::awaitPowerUp(const StoreItem& item) {
+    awaited.try_emplace(&item, 0);
+    StoreItem* const key = item.ConsumbleInLevelOS->StoreItem;
+    if (!ZebranePowerUpy.valueOr(key)) add(item.ConsumbleInLevelOS, 0);
+    return ZebranePowerUpy.valueOr(key)->node();
+}
+
+void Ui_KlockiPanel::landed(const StoreItem& item) {
+    awaited.erase(&item);
+    OdswiezNaStart();
 }
 
 void Ui_KlockiPanel::UpdateGrid() { start(UpdateGridE()); }

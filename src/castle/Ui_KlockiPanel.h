@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Tween.h"
@@ -24,6 +26,9 @@ public:
     Ref<Node> PalecZespamowany;                                  ///< The finger on show.
     bool PokazujPalec = false;                                   ///< The finger is shown.
     bool takesTouches = true;  ///< Off where the buttons only show the stock, for rewards to fly to.
+    /// Power-ups on their way here as rewards, with the pieces of them granted so far, which their buttons count only
+    /// once they have landed.
+    std::map<const StoreItem*, int> awaited;
 
     /// Rebuilds the panel from the player's stock.
     void OdswiezNaStart();
@@ -43,6 +48,11 @@ public:
     void SpamujePalec(Vec2 Poz);
     /// Takes the finger away.
     void WylaczPalec();
+    /// The button that a power-up on its way lands on, made at once if the stock holds none of it yet. Its count stays
+    /// as it is until `landed`.
+    Node& awaitPowerUp(const StoreItem& item);
+    /// Counts what has arrived of a power-up that was awaited.
+    void landed(const StoreItem& item);
 
 private:
     void onEnable() override;

@@ -183,7 +183,7 @@ Routine Panel_DailyRewards::deliver(Ref<UI_Nagroda> card) {
     if (reward.isForItem() && !toBar) showTray({reward});  // It pops up while the card is on its way.
     card->Claim();
     if (reward.isForItem()) {
-        flyHome(*card, toBar ? ZespMenuDol->node().position() : BocznyPanelZPowerupami->node().position());
+        flyHome(*card, toBar ? ZespMenuDol->node().position() : traySlot(*card->St));
         co_await seconds(flightSeconds);
     }
     co_await nextFrame();

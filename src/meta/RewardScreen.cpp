@@ -51,7 +51,13 @@ Routine RewardScreen::hideBar() {
 }
 
 void RewardScreen::showTray(const Rewards& arriving) {
-    if (powerUpTray->localScale().x > 0) return;
+    const auto awaitAll = [&] {
+        for (const NagrodaClass& reward : arriving) {
+            if (reward.isForItem() && reward.StoreItem->JakiRodzaj == StoreItem::Rodzaj::PowerUps)
+                BocznyPanelZPowerupami->awaitPowerUp(*reward.StoreItem);
+        }
+    };
+    if (powerUpTray->localScale().x > 0) return awaitAll();
     // As many rows as the stock will fill, so that no bare board stands beside the page.
     std::set<ItemsName> kinds;
     for (const auto& [name, count] : playerData().ConsumbleOnLevel) {
@@ -68,9 +74,20 @@ void RewardScreen::showTray(const Rewards& arriving) {
     const int columns = std::max(1, static_cast<int>(across / (grid.cellSize.x + grid.spacing.x)));
     const int rows = std::max(1, (static_cast<int>(kinds.size()) + columns - 1) / columns);
     tray.setHeight(chrome + grid.cellSize.y * static_cast<float>(rows) + grid.spacing.y * static_cast<float>(rows - 1));
+    awaitAll();  // Their buttons stand in the tray from the first frame, for them to land on.
 
     powerUpTray->setLocalScale(0.5f);
     tweenScale(powerUpTray, 1, trayPopSeconds).ease(Ease::OutBack);
+}
+
+Vec2 RewardScreen::traySlot(const StoreItem& powerUp) {
+    Node& slot = BocznyPanelZPowerupami->awaitPowerUp(powerUp);
+    // Where it stands once the tray has popped up, as it will have by the time a card gets there.
+    const Vec2 popping = powerUpTray->localScale();
+    powerUpTray->setLocalScale(1);
+    const Vec2 end = slot.position();
+    powerUpTray->setLocalScale(popping);
+    return end;
 }
 
 Node& RewardScreen::pageButton(RodzajPodstrony page) const { return ZespMenuDol->AllButtonsDict.at(page)->node(); }
@@ -80,6 +97,9 @@ std::vector<Vec2> RewardScreen::flightPath(Vec2 from, Vec2 to, float cardHeight)
     const float ceiling = titleRect->worldRect().min.y - cardHeight / 2 - titleClearance;
     path[1].y = std::max(std::min(path[1].y, ceiling), from.y);
     path[2].y = std::max(std::min(path[2].y, ceiling), to.y);
+    // The bend above the end, drawn back by a sixth of the way across, keeps the curve from swinging out past its end:
+    // past a target by the screen's edge, it would leave the screen. One pressed onto the end goes below.
+    if (path[2].y - to.y >= 1) path[2].x -= (to.x - from.x) / 6;
     // A point that the ceiling has pressed onto its end would make the curve loop there.
     const auto [first, last] = std::ranges::unique(path, [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1; });
     path.erase(first, last);
@@ -89,21 +109,24 @@ std::vector<Vec2> RewardScreen::flightPath(Vec2 from, Vec2 to, float cardHeight)
 void RewardScreen::flyHome(UI_Nagroda& card, Vec2 end) {
     const RodzajPodstrony page = pageOf(card);
     const Ref<Node> flyer = card.node();
+    const StoreItem* item = card.St;
     std::vector<Vec2> path = flightPath(flyer->position(), end, flyer->get<UiRect>()->worldRect().size().y);
     helper().Ui_whip->Play(1, 1);
     flyer->setParent(node());
     flyer->setSiblingIndex(node().childCount());
-    tweenPath(flyer, std::move(path), flightSeconds).ease(Ease::InQuad).onComplete(this, [this, flyer, page, end] {
-        sparkleAt(end);
-        destroy(flyer);
-        PuchSkale.complete();
-        if (page == RodzajPodstrony::PowerUps) {
-            BocznyPanelZPowerupami->OdswiezNaStart();
-        } else {
-            PuchSkale = punchScale(pageButton(page), 0.1f, 0.2f);
-        }
-        helper().ImpactHit->Play(1, 1);
-    });
+    tweenPath(flyer, std::move(path), flightSeconds)
+        .ease(Ease::InQuad)
+        .onComplete(this, [this, flyer, item, page, end] {
+            sparkleAt(end);
+            destroy(flyer);
+            PuchSkale.complete();
+            if (page == RodzajPodstrony::PowerUps) {
+                BocznyPanelZPowerupami->landed(*item);
+            } else {
+                PuchSkale = punchScale(pageButton(page), 0.1f, 0.2f);
+            }
+            helper().ImpactHit->Play(1, 1);
+        });
 }
 
 void RewardScreen::sparkleAt(Vec2 position) {

@@ -10,6 +10,7 @@ namespace oakhallow {
 
 class DolneButtony;
 class ParticleSystem;
+class StoreItem;
 class UI_Nagroda;
 class Ui_KlockiPanel;
 class UiRect;
@@ -36,6 +37,8 @@ protected:
     /// Pops up the tray of the side panel, for the power-ups among these rewards to fly to.
     void showTray(const Rewards& arriving);
     Node& pageButton(RodzajPodstrony page) const;
+    /// Where a power-up lands in the tray: on its own button, which waits there with the count it had.
+    Vec2 traySlot(const StoreItem& powerUp);
     /// The curved path of a card of that height, with its arch kept under the title.
     std::vector<Vec2> flightPath(Vec2 from, Vec2 to, float cardHeight) const;
     /// Flies the card to `end`, where it vanishes into its page's button or the side panel.

@@ -185,8 +185,7 @@ Routine UI_DanieNagrody::claimCards() {
         card->Claim();
         if (card->reward().isForItem()) {
             const RodzajPodstrony page = pageOf(*card);
-            const Node& home = page == RodzajPodstrony::PowerUps ? *BocznyPanelZPowerupami->Kontener : pageButton(page);
-            flyHome(*card, home.position());
+            flyHome(*card, page == RodzajPodstrony::PowerUps ? traySlot(*card->St) : pageButton(page).position());
         }
         // The slot that the card leaves, flying home or poured out as coins and gems, goes in the same frame, so that
         // no empty frame shows where the card was. It keeps its place in the row, which holds the other cards' slots.

@@ -1,16 +1,22 @@
+#include "castle/Ui_KlockiPanel.h"
 #include "content/catalogue/Catalogue.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "flow/GameMenager.h"
+#include "meta/DailyRewards.h"
 #include "meta/UI_DanieNagrody.h"
 #include "meta/UI_IkonEfekt.h"
 #include "meta/UI_Nagroda.h"
 #include "meta/UI_RewardBar.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/Reach.h"
+#include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
+#include "platform/render/ParticleSystem.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
+#include "ui/ButtonPowerup.h"
 #include "ui/Ikonka.h"
 
 namespace oakhallow {
@@ -65,10 +71,11 @@ protected:
         return waitUntil(10, [] { return !game().StronaZeSkrzynia; });
     }
 
-    /// Restarts with so many days claimed, the last of them so long ago.
-    void launchOnDay(int claimed, std::chrono::minutes ago) {
+    /// Restarts with so many days claimed, the last of them so long ago, holding those power-ups.
+    void launchOnDay(int claimed, std::chrono::minutes ago, const std::map<ItemsName, int>& powerUps = {}) {
         launch([&](PlayerData& record) {
             record.Stage = 5;
+            for (const auto& [item, count] : powerUps) record.ConsumbleOnLevel[item] = count;
             DataCr::instance->SaveInt("currentRewardsIndex", claimed);
             DataCr::instance->SaveDateTime("lastLoginDate", Clock::localNow() - ago);
         });
@@ -120,6 +127,44 @@ protected:
         press("claim");
         if (!watch(true, [] { return !game().StronaZeSkrzynia; })) return "the chest does not close";
         return fault;
+    }
+
+    /// Claims the calendar's power-up of the day, watching every frame; the first fault seen, if any: its card leaves
+    /// the screen, the tray counts it before it lands, or it lands beside its own button.
+    std::string watchPowerUpFlight() {
+        Panel_DailyRewards& calendar = *game().Zesp_Karta->get<Panel_DailyRewards>();
+        const Ref<UI_Nagroda> card = calendar.ZespKart.at(calendar.currentRewardsIndex)->ZespNagroda;
+        StoreItem* const item = card->St;
+        const Ui_KlockiPanel& tray = *calendar.BocznyPanelZPowerupami;
+        const auto counted = [&] {
+            const Ref<ButtonPowerup> button = tray.ZebranePowerUpy.valueOr(item);
+            return button && button->TextIle->node().parent()->isActive() ? button->Ile : 0;
+        };
+        const int before = playerData().ConsumbleOnLevel.valueOr(item->itemName);
+        const int after = before + card->IleTego;
+        const Vec2 edge = canvasSize() / 2.f + 1.f;
+        std::string fault;
+        bool landed = false;
+        press("claim");
+        waitUntil(2, [&] {
+            if (card) {
+                const Rect place = card->node().get<UiRect>()->worldRect();
+                if (glm::any(glm::lessThan(place.min, -edge)) || glm::any(glm::greaterThan(place.max, edge)))
+                    fault = fmt::format("the card leaves the screen at ({:.0f}, {:.0f})", place.min.x, place.min.y);
+                if (counted() != before) fault = fmt::format("the tray counts {} before the card lands", counted());
+            } else {
+                landed = true;
+                const Ref<ButtonPowerup> button = tray.ZebranePowerUpy.valueOr(item);
+                const Vec2 sparkles = calendar.PartPojawienieSieNagrody->node().position();
+                if (!button || !button->node().get<UiRect>()->worldRect().contains(sparkles)) {
+                    fault = "the card lands beside its button";
+                } else if (counted() != after) {
+                    fault = fmt::format("the tray counts {} once the card has landed", counted());
+                }
+            }
+            return landed || !fault.empty();
+        });
+        return landed || !fault.empty() ? fault : "the card does not land";
     }
 
     bool calendarOpens() {
@@ -356,6 +401,21 @@ TEST_F(RewardsTest, EachDayIsGrantedOnceWhetherOrNotThePlayerWaits) {
             EXPECT_EQ(DataCr::instance->LoadInt("currentRewardsIndex"), day + 1);
         }
     }
+
+    // A power-up's card flies to its own button in the tray, which counts it as it lands, whether the stock held one.
+    const DriveOptions plain = options;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
+        for (int day : {1, 3}) {
+            SCOPED_TRACE(fmt::format("day {} at {}x{}", day + 1, width, height));
+            options.width = width;
+            options.height = height;
+            launchOnDay(day, 50h, {{PowerUps2, 2}});
+            ASSERT_TRUE(calendarOpens());
+            wait(0.5f);
+            EXPECT_EQ(watchPowerUpFlight(), "");
+        }
+    }
+    options = plain;
 
     launchOnDay(6, 50h);
     const Wealth before = wealth();
