@@ -48,6 +48,47 @@ Wealth plus(Wealth all, const Rewards& rewards) {
     return all;
 }
 
+/// Follows the card of a claimed power-up, frame by frame, to its button in the tray of a reward page.
+class PowerUpFlight {
+public:
+    bool landed = false;
+
+    PowerUpFlight(Ref<UI_Nagroda> card, const RewardScreen& page)
+        : card_(card), item_(card->St), before_(counted(page)), after_(before_ + card->IleTego) {}
+
+    /// What is wrong in this frame: the card has left the screen, the tray counts it before it has landed or not once
+    /// it has, or it has landed beside its button.
+    std::string look(const RewardScreen& page) {
+        if (landed) return "";
+        if (card_) {
+            const Rect place = card_->node().get<UiRect>()->worldRect();
+            const Vec2 edge = canvasSize() / 2.f + 1.f;
+            if (glm::any(glm::lessThan(place.min, -edge)) || glm::any(glm::greaterThan(place.max, edge)))
+                return fmt::format("the card leaves the screen at ({:.0f}, {:.0f})", place.min.x, place.min.y);
+            if (counted(page) != before_) return fmt::format("the tray counts {} before the card lands", counted(page));
+            return "";
+        }
+        landed = true;
+        const Ref<ButtonPowerup> button = page.BocznyPanelZPowerupami->ZebranePowerUpy.valueOr(item_);
+        const Vec2 sparkles = page.PartPojawienieSieNagrody->node().position();
+        if (!button || !button->node().get<UiRect>()->worldRect().contains(sparkles))
+            return "the card lands beside its button";
+        if (counted(page) != after_) return fmt::format("the tray counts {} once the card has landed", counted(page));
+        return "";
+    }
+
+private:
+    /// The count on the item's button, which shows none at 0.
+    int counted(const RewardScreen& page) const {
+        const Ref<ButtonPowerup> button = page.BocznyPanelZPowerupami->ZebranePowerUpy.valueOr(item_);
+        return button && button->TextIle->node().parent()->isActive() ? button->Ile : 0;
+    }
+
+    Ref<UI_Nagroda> card_;
+    StoreItem* item_;
+    int before_, after_;
+};
+
 class RewardsTest : public Play {
 protected:
     static GameMenager& game() { return *GameMenager::instance; }
@@ -124,47 +165,36 @@ protected:
             });
         };
         if (!watch(false, [&] { return canPress("claim"); })) return "no claim button";
+        const UI_DanieNagrody& screen = *game().StronaZeSkrzynia->get<UI_DanieNagrody>();
+        std::vector<PowerUpFlight> powerUps;
+        for (const Ref<UI_Nagroda>& card : screen.node().getAllInChildren<UI_Nagroda>()) {
+            if (card->reward().isForItem() && card->St->JakiRodzaj == StoreItem::Rodzaj::PowerUps)
+                powerUps.emplace_back(card, screen);
+        }
         press("claim");
-        if (!watch(true, [] { return !game().StronaZeSkrzynia; })) return "the chest does not close";
+        const bool closes = watch(true, [&] {
+            for (PowerUpFlight& flight : powerUps) {
+                if (fault.empty() && game().StronaZeSkrzynia) fault = flight.look(screen);
+            }
+            return !game().StronaZeSkrzynia;
+        });
+        if (!closes) return "the chest does not close";
+        if (fault.empty() && std::ranges::any_of(powerUps, [](const PowerUpFlight& f) { return !f.landed; }))
+            return "a power-up does not land";
         return fault;
     }
 
-    /// Claims the calendar's power-up of the day, watching every frame; the first fault seen, if any: its card leaves
-    /// the screen, the tray counts it before it lands, or it lands beside its own button.
+    /// Claims the calendar's power-up of the day, watching every frame; the first fault seen, if any.
     std::string watchPowerUpFlight() {
-        Panel_DailyRewards& calendar = *game().Zesp_Karta->get<Panel_DailyRewards>();
-        const Ref<UI_Nagroda> card = calendar.ZespKart.at(calendar.currentRewardsIndex)->ZespNagroda;
-        StoreItem* const item = card->St;
-        const Ui_KlockiPanel& tray = *calendar.BocznyPanelZPowerupami;
-        const auto counted = [&] {
-            const Ref<ButtonPowerup> button = tray.ZebranePowerUpy.valueOr(item);
-            return button && button->TextIle->node().parent()->isActive() ? button->Ile : 0;
-        };
-        const int before = playerData().ConsumbleOnLevel.valueOr(item->itemName);
-        const int after = before + card->IleTego;
-        const Vec2 edge = canvasSize() / 2.f + 1.f;
+        const Panel_DailyRewards& calendar = *game().Zesp_Karta->get<Panel_DailyRewards>();
+        PowerUpFlight flight(calendar.ZespKart.at(calendar.currentRewardsIndex)->ZespNagroda, calendar);
         std::string fault;
-        bool landed = false;
         press("claim");
         waitUntil(2, [&] {
-            if (card) {
-                const Rect place = card->node().get<UiRect>()->worldRect();
-                if (glm::any(glm::lessThan(place.min, -edge)) || glm::any(glm::greaterThan(place.max, edge)))
-                    fault = fmt::format("the card leaves the screen at ({:.0f}, {:.0f})", place.min.x, place.min.y);
-                if (counted() != before) fault = fmt::format("the tray counts {} before the card lands", counted());
-            } else {
-                landed = true;
-                const Ref<ButtonPowerup> button = tray.ZebranePowerUpy.valueOr(item);
-                const Vec2 sparkles = calendar.PartPojawienieSieNagrody->node().position();
-                if (!button || !button->node().get<UiRect>()->worldRect().contains(sparkles)) {
-                    fault = "the card lands beside its button";
-                } else if (counted() != after) {
-                    fault = fmt::format("the tray counts {} once the card has landed", counted());
-                }
-            }
-            return landed || !fault.empty();
+            fault = flight.look(calendar);
+            return flight.landed || !fault.empty();
         });
-        return landed || !fault.empty() ? fault : "the card does not land";
+        return flight.landed || !fault.empty() ? fault : "the card does not land";
     }
 
     bool calendarOpens() {
