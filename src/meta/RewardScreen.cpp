@@ -98,7 +98,8 @@ std::vector<Vec2> RewardScreen::flightPath(Vec2 from, Vec2 to, float cardHeight)
     path[1].y = std::max(std::min(path[1].y, ceiling), from.y);
     path[2].y = std::max(std::min(path[2].y, ceiling), to.y);
     // The bend above the end, drawn back by a sixth of the way across, keeps the curve from swinging out past its end:
-    // past a target by the screen's edge, it would leave the screen. One pressed onto the end goes below.
+    // past a target by the screen's edge, it would leave the screen. A bend that the ceiling has pressed onto the end
+    // stays there, to be dropped below.
     if (path[2].y - to.y >= 1) path[2].x -= (to.x - from.x) / 6;
     // A point that the ceiling has pressed onto its end would make the curve loop there.
     const auto [first, last] = std::ranges::unique(path, [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1; });
