@@ -140,11 +140,15 @@ Routine StronaGlowna::moveToNextIsland() {
 
     tweenAnchoredY(ScrollView, restingMapHeight, slideSeconds).ease(Ease::InOutQuad);
     tweenAnchoredY(stripRect(), 0, slideSeconds).ease(Ease::InOutQuad);
-    letMapBeDragged(true);
     previewEnemies();
-    showControls(true);  // The map settles meanwhile, but the page takes a tap as soon as the map does.
     co_await seconds(slideSeconds);
 
+    // The lowered strip stood in the start button's place and rises past it: the button comes once it has settled,
+    // and the map takes a drag from the same frame as the page takes a tap.
+    killTweens(stripRect());
+    stripRect()->setAnchoredY(0);
+    letMapBeDragged(true);
+    showControls(true);
     WinBooking::instance->payStageAndItems();
     booking_ = false;
 }

@@ -9,12 +9,14 @@
 #include "data/StoreItem.h"
 #include "enemies/EnemyWavePack.h"
 #include "flow/GameMenager.h"
+#include "flow/StronaGlowna.h"
 #include "flow/WinBooking.h"
 #include "meta/CoNowegoNaWyspie.h"
 #include "meta/PodstronaSklepu.h"
 #include "meta/StoreWidgets.h"
 #include "meta/UI_RewardBar.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Layout.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
@@ -28,6 +30,8 @@
 #include "ui/EnemyPreview.h"
 #include "ui/Ikonka.h"
 #include "ui/LevelMap.h"
+#include "ui/MojeZasobyNaStart.h"
+#include "ui/MyButtonText.h"
 #include "ui/Panel_Odblokowane.h"
 #include "ui/Podstrony.h"
 #include "ui/Settings.h"
@@ -177,16 +181,45 @@ TEST_F(Menus, TheFirstWinOpensItsChestAndThenTheStore) {
 }
 
 TEST_F(Menus, TheMapStaysInViewWhileItMovesOnToTheNextIsland) {
-    launchAt(2);
-    finishLevel(true);
-    skipCards();
-    float blank = 0;
-    for (float time = 0; time < 3; time += 0.05f) {
-        if (!canPress("island")) blank += 0.05f;
-        wait(0.05f);
+    // Where the starting blocks are drawn on the canvas: the frames of their icons and the digits of their counts.
+    const auto startingBlocks = [] {
+        Rect drawn{Vec2{infinity}, Vec2{-infinity}};
+        const auto add = [&drawn](const Node& node, const Rect& box) {
+            for (const Vec2 corner : {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
+                drawn = {glm::min(drawn.min, node.toWorld(corner)), glm::max(drawn.max, node.toWorld(corner))};
+            }
+        };
+        const MojeZasobyNaStart& strip = *StronaGlowna::instance->mojeZasobyNaStart;
+        for (const Node* icon : strip.PanetlGrid1->node().childNodes()) {
+            if (icon->isActive()) add(*icon, icon->get<UiRect>()->rect());
+        }
+        for (const Ref<Text>& count : strip.PanetlGrid2->node().getAllInChildren<Text>())
+            add(count->node(), count->drawnBox());
+        return drawn;
+    };
+    // Frames without an island in view, and frames in which the starting blocks and the start button overlap, at each
+    // shape of screen: gathered, so that one shape's fault does not hide the others'.
+    std::vector<int> blank, covered;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        options.width = width;
+        options.height = height;
+        launchAt(2);
+        finishLevel(true);
+        skipCards();
+        blank.push_back(0);
+        covered.push_back(0);
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            if (!canPress("island")) ++blank.back();
+            const Node& button = StronaGlowna::instance->BtnStart->node();
+            if (button.isActive() && button.get<UiRect>()->worldRect().overlaps(startingBlocks())) ++covered.back();
+            wait(1.0f / 60);
+        }
+        EXPECT_EQ(playerData().Stage, 3);
+        EXPECT_TRUE(canPress("start"));
     }
-    EXPECT_EQ(blank, 0) << "seconds without an island in view";
-    EXPECT_EQ(playerData().Stage, 3);
+    EXPECT_THAT(blank, testing::Each(0));
+    EXPECT_THAT(covered, testing::Each(0));
 }
 
 TEST_F(Menus, NoIconShowsAnEmptyFrameAfterAWin) {

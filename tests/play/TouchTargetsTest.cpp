@@ -1,13 +1,18 @@
 // Every button that a finger can reach is large enough for a thumb, and every text large enough to read, on every page,
-// every shape of screen and in every language; nothing lies over the enemy preview of the map.
+// every shape of screen and in every language; nothing lies over the enemy preview of the map, and the sandbox's note
+// keeps clear of its practice wall.
 
+#include "castle/Box.h"
+#include "castle/World.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/core/Clock.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "shared/Layers.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 #include "ui/EnemyPreview.h"
@@ -83,12 +88,49 @@ protected:
         }
     }
 
+    /// The developers' sandbox at that shape: its note, whose words are not translated, lies clear of the practice wall
+    /// before and after its box grows to fit them.
+    void expectSandboxNoteClearOfTheWall(int width, int height) {
+        options.width = width;
+        options.height = height;
+        options.sandbox = true;
+        launch();
+        options.sandbox = false;
+        const Camera& camera = *helper().WorldCamera();
+        const auto inWindow = [&camera](Vec2 world) {
+            const Vec2 point = camera.worldToScreen(world);
+            return Vec2{point.x, screenSize().y - point.y};
+        };
+        Rect wall{Vec2{infinity}, Vec2{-infinity}};
+        for (const Ref<Box>& box : World::instance->BoxeLista) {
+            for (const float side : {-Site::cell / 2, Site::cell / 2}) {
+                const Vec2 at = inWindow(box->node().position() + Vec2{side, side});
+                wall = {glm::min(wall.min, at), glm::max(wall.max, at)};
+            }
+        }
+        ASSERT_FALSE(World::instance->BoxeLista.empty()) << "the practice wall stands";
+        for (const bool grown : {false, true}) {
+            if (grown) press("fit-text");
+            wait(0.5f);
+            const nlohmann::json labels = run("ui").at("labels");
+            const auto note = std::ranges::find_if(labels, [](const nlohmann::json& label) {
+                return label.at("text").get<std::string>().starts_with("A note whose box");
+            });
+            ASSERT_NE(note, labels.end()) << "the note is shown";
+            const Vec2 corner{note->at("x").get<float>(), note->at("y").get<float>()};
+            const Rect box{corner, corner + Vec2{note->at("w").get<float>(), note->at("h").get<float>()}};
+            EXPECT_FALSE(box.overlaps(wall))
+                << fmt::format("sandbox at {}x{}{}: ", width, height, grown ? ", grown" : "") << note->dump();
+        }
+    }
+
     std::string language = "en";
     int pagesSeen = 0;
 };
 
 TEST_F(TouchTargets, EveryPageIsLargeEnoughForAThumbAndToReadOnEveryScreenInEveryLanguage) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1080, 2400}}) {
+        expectSandboxNoteClearOfTheWall(width, height);
         for (const std::string shown : {"en", "pl", "de", "es"}) {
             language = shown;
             launchAt(width, height, language);

@@ -75,6 +75,9 @@ BehaviorCreator& addWaver(Node& root) {
     return creator;
 }
 
+/// The grid of tool buttons, under the counters: four columns of 250 units, its last row two buttons in the middle.
+constexpr Place toolsPlace{.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, .size = {1060, 320}};
+
 /// The widgets that no screen of the game needs.
 void addSpareWidgets(Node& canvas, Event<>& fitText, Event<>& fly) {
     Node& shelf = ui::box(canvas, "Spare widgets", {.anchor = anchor::Bottom, .at = {0, 130}, .size = {1000, 120}});
@@ -86,8 +89,11 @@ void addSpareWidgets(Node& canvas, Event<>& fitText, Event<>& fly) {
         strip.bttn.push_back(ui::image(strip.panel->node(), "star", {.at = {x, 0}}).node().get<UiRect>());
     }
 
-    Text& note =
-        ui::label(shelf, {.at = {-330, 0}, .size = {300, 40}}, {.text = "A note whose box grows to fit its words."});
+    // Left of the last row of tools, the one place where no part of the level stands behind it at any shape of screen,
+    // so that it keeps clear of the practice wall. Its box grows downwards, into the sky.
+    Node& besideTools = ui::box(canvas, "Beside the tools", toolsPlace);
+    Text& note = ui::label(besideTools, {.anchor = anchor::TopLeft, .at = {15, -220}, .size = {250, 40}},
+                           {.text = "A note whose box grows to fit its words."});
     auto& fitter = note.node().add<TextFormatowanieOkna>();
     fitter.Text = note;
     fitText.bind(fitter, &TextFormatowanieOkna::FormatujOkno);
@@ -126,9 +132,7 @@ void addTestTools(Node& root) {
     preview.OIlePodzielicZmnieszycObraz = 2;
 
     Node& buttons =
-        ui::grid(canvas, "Tools", {.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, .size = {1060, 320}},
-                 {.cell = {250, 100}, .spacing = {10, 10}, .columns = 4})
-            .node();
+        ui::grid(canvas, "Tools", toolsPlace, {.cell = {250, 100}, .spacing = {10, 10}, .columns = 4}).node();
     auto tool = [&](const std::string& name) -> Event<>& {
         return ui::button(buttons, name, {}, {.text = name, .size = 36}).clicked;
     };

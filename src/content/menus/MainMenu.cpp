@@ -198,7 +198,8 @@ StronaGlowna& addMainPage(Node& card, Podstrony& pages) {
     StronaGlowna& page = node.add<StronaGlowna>();
     addLevelMap(page);
 
-    Node& strip = ui::box(node, "Supply", {.anchor = anchor::Bottom, .at = {0, 390}});
+    // Just over the start button: the line of its counts clears the button's top.
+    Node& strip = ui::box(node, "Supply", {.anchor = anchor::Bottom, .at = {0, 398}});
     ui::whenUpright(strip, {.at = {0, -400}});
     page.mojeZasobyNaStart = addStartingBlocks(strip);
 
