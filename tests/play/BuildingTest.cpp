@@ -66,6 +66,13 @@ protected:
         carryTo(centreOf(column, 1));
         ASSERT_TRUE(waitUntilPlaced());
     }
+
+    /// Sets the roof, which must be the block in play, on the far column of the ground, and waits for the win's page.
+    void crownTheCastle() {
+        dropAt(16);
+        EXPECT_TRUE(boxAt(16, 1).MojKlocek->node().get<KlocekEnd>());
+        EXPECT_TRUE(waitUntil(15, [this] { return state() == "VictoryPage"; }));
+    }
 };
 
 TEST_F(Building, TheTutorialIsFollowedToItsEndByTouch) {
@@ -204,9 +211,7 @@ TEST_F(Building, TheRoofCrownsAWonLevelAndEndsIt) {
     wait(1.5f);
     GameMenager::instance->GameWin();
     dropAt(1);
-    dropAt(16);
-    EXPECT_TRUE(boxAt(16, 1).MojKlocek->node().get<KlocekEnd>());
-    EXPECT_TRUE(waitUntil(15, [this] { return state() == "VictoryPage"; }));
+    crownTheCastle();
 }
 
 TEST_F(Building, AHeldBlockOutlastsTheWinAndTheRoofFollowsItsRelease) {
@@ -229,9 +234,7 @@ TEST_F(Building, AHeldBlockOutlastsTheWinAndTheRoofFollowsItsRelease) {
     ASSERT_EQ(control().Target, roof);
     EXPECT_EQ(state(), "Win_WaveCleard");
     lift();
-    dropAt(16);
-    EXPECT_TRUE(boxAt(16, 1).MojKlocek->node().get<KlocekEnd>());
-    EXPECT_TRUE(waitUntil(15, [this] { return state() == "VictoryPage"; }));
+    crownTheCastle();
 }
 
 TEST_F(Building, AWonLevelEndsEvenIfNeitherTheLastBlockNorTheRoofFindsAPlace) {
