@@ -9,6 +9,13 @@
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded to the end, or the leak check would report what its own statics hold.
 extern "C" int dlclose(void*) { return 0; }
+
+/// The runtime follows the thread-locals of a library loaded later, such as the compiler inside the software graphics
+/// driver, by a guess that fits only old C libraries: a block that starts 16 bytes into a page is taken to follow a
+/// header, so the allocator's own header is read as its place and size, and the leak check dies scanning that. The C
+/// library allocates those blocks itself, and the leak check scans whatever the loader allocates, so they are seen
+/// without it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 #ifdef __SANITIZE_THREAD__
