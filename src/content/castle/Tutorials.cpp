@@ -79,15 +79,16 @@ TutorialManager& addGuideCorner(Node& root, float scale, float speechWidth) {
     return guide;
 }
 
-/// The building tutorial's guide rides a cloud at the left, clear of the ground where the first enemies walk in, and
-/// under the counters. He speaks to his right: the first window over his mouth, above the falling blocks, and the
-/// second under it, left of them and over the squares. Upright, he floats in the sky.
+/// The building tutorial's guide rides a cloud at the left, clear of the ground where the first enemies walk in, with
+/// the plume of his hat under the wave's number. He speaks to his right, both tails pointing at his head: the first
+/// window above the falling blocks, and the second under it, left of them and over the squares. Upright, he floats in
+/// the sky.
 TutorialManager& addGuideOnCloud(Node& root) {
     constexpr float scale = 0.4f;
-    constexpr Vec2 feet{170, 602};
+    constexpr Vec2 feet{170, 556};
     constexpr Vec2 uprightFeet{170, 1250};
-    constexpr Vec2 mouth{100, 137};  // From his feet: where both tails point.
-    constexpr float gap = 20;        // Between the tips of the tails, which lie inside their pictures.
+    constexpr Vec2 head{100, 183};  // From his feet: where both tails point.
+    constexpr float gap = 20;       // Between the tips of the tails, which lie inside their pictures.
     ui::place(root);
     Node& stand = ui::box(root, "Guide", {.anchor = anchor::BottomLeft, .at = feet});
     ui::whenUpright(stand, {.anchor = anchor::BottomLeft, .at = uprightFeet});
@@ -102,8 +103,8 @@ TutorialManager& addGuideOnCloud(Node& root) {
     guide.SkelAnim->node().setActive(false);
 
     // Each window grows away from its tail's tip, and pops up from there.
-    Node& speech = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = feet + mouth});
-    ui::whenUpright(speech, {.anchor = anchor::BottomLeft, .at = uprightFeet + mouth}, 0.8f);
+    Node& speech = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = feet + head});
+    ui::whenUpright(speech, {.anchor = anchor::BottomLeft, .at = uprightFeet + head}, 0.8f);
     const Vec2 tip{6, 6};  // Of each tail, from its picture's corner.
     guide.oknoTut = addSpeech(
         speech, {.anchor = anchor::BottomLeft, .at = Vec2{tailDownLeft.left, tailDownLeft.bottom + gap / 2} - tip},
