@@ -190,6 +190,9 @@ TEST_F(Building, BothTipsLeaveEachOtherTheSquaresTheStripAndTheCountersInViewOnE
                     inView.emplace_back("a square", cellOnCanvas(square->position()));
             }
             inView.emplace_back("the strip", UI_KlockiDoZesp::instance->UITlo->worldRect());
+            if (UI_KlockiDoZesp::instance->Kropeczki->isActive())
+                inView.emplace_back("the strip's dots",
+                                    UI_KlockiDoZesp::instance->Kropeczki->get<UiRect>()->worldRect());
             const auto counters = sceneRoot().getAllInChildren<TotalCoinsText>();
             ASSERT_FALSE(counters.empty());
             for (const Ref<TotalCoinsText>& counter : counters)

@@ -45,7 +45,7 @@ struct Bubble {
     float left, top, right, bottom;
 };
 constexpr Bubble tailBelow{"tutorial/speech", 34, 34, 34, 68};
-constexpr Bubble tailDownLeft{"tutorial/speech-above", 70, 34, 34, 62};
+constexpr Bubble tailDownLeft{"tutorial/speech-above", 70, 30, 34, 58};
 constexpr Bubble tailUpLeft{"tutorial/speech-below", 70, 62, 34, 34};
 
 /// The window's rectangle is its text's; the parchment reaches beyond it. Touches pass through.
