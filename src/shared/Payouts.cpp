@@ -143,6 +143,8 @@ void Payouts::settleAll() {
     if (DataCr::instance) DataCr::instance->SaveZmienne();
 }
 
-void Payouts::settleUnsaved() { creditAll([](const Debt&) { return true; }); }
+void Payouts::settleUnsaved() {
+    creditAll([](const Debt&) { return true; });
+}
 
 }  // namespace oakhallow
