@@ -69,7 +69,7 @@ public:
     /// Credits everything, oldest first, and writes the file at once. Runs on quit, on going to the background and
     /// before a reload.
     static void settleAll();
-    /// Credits everything, oldest first, into a live record that is about to be replaced unread, and writes nothing.
+    /// Credits everything, oldest first, into a live record that is about to be given up, and writes nothing.
     static void settleUnsaved();
 
 private:
