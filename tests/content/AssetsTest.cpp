@@ -108,6 +108,11 @@ TEST_F(Assets, EachThingIsCalledByOneWordInEachLanguage) {
         {"de", {"OfferStarterPack", "starter__pack"}, "startpaket", {"starterpaket"}},
         {"pl", {"TabBallroom", "KrokSala1"}, "sal", {}},
         {"es", {"Claim", "Claimed"}, "recog", {"reclam"}},
+        {"es", {"Currency"}, "divisa", {}},  // Not "monedas": those are the coins, one of the currencies.
+        {"en", {"CollectTax", "KrokSala2"}, "collect", {}},
+        {"pl", {"CollectTax", "KrokSala2"}, "pob", {}},
+        {"de", {"CollectTax", "KrokSala2"}, "treib", {}},
+        {"es", {"CollectTax", "KrokSala2"}, "recaud", {}},
     };
     for (const OneWord& row : words) {
         const auto texts = nlohmann::json::parse(contentsOf(assetPath(std::string("text/") + row.language + ".json")));
