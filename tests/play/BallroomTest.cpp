@@ -9,6 +9,8 @@
 namespace oakhallow {
 namespace {
 
+constexpr int highestItemNumber = 34;
+
 KsiezniczData lodger(int rent) { return {"Ksiezniczka_nowa2", "Rude", "Kucyk", rent, rent}; }
 
 class Ballroom : public Play {
@@ -32,6 +34,14 @@ protected:
 
     static PodatekMenager& tax() { return *Panel_Sala::instance->Podatek_Menager; }
     void tapTheFloor() { run("tap 900 560"); }
+    /// Knocks twice and opens the chest that stands on the screen, and waits for its cards to land.
+    void openTheChest() {
+        for (int tap = 0; tap < 3; ++tap) {
+            run("tap 640 400");
+            wait(0.2f);
+        }
+        wait(3);
+    }
 };
 
 TEST_F(Ballroom, NewcomersAreSavedLastWonFirstAndOverlappingCountsEndOnTheSum) {
@@ -181,6 +191,56 @@ TEST_F(Ballroom, ATutorialCutShortByAChestBeginsAgain) {
         tapTheFloor();
     }
     EXPECT_TRUE(waitUntil(1, [&] { return canPress("next"); }));
+}
+
+TEST_F(Ballroom, AChestOverTheWelcomeLetsItEndAndLeave) {
+    struct Case {
+        float moment;
+        Panel_Sala::Records won;
+    };
+    const Panel_Sala::Records three{lodger(30), lodger(9), lodger(20)};
+    // Before the first newcomer, among them, before the count, during it, after it before the way out, and with a
+    // rent that is still counting up when the chest closes.
+    for (const Case& c :
+         {Case{0.05f, three}, {0.35f, three}, {1.0f, three}, {2.4f, three}, {3.9f, three}, Case{2.4f, {lodger(300)}}}) {
+        SCOPED_TRACE(fmt::format("{} s, {} won", c.moment, c.won.size()));
+        enter({lodger(4)}, c.won);
+        wait(c.moment);
+        GameMenager::instance->OpenCommonCheest(false);
+        openTheChest();
+        press("claim");
+        ASSERT_TRUE(waitUntil(6, [this] { return canPress("next"); })) << "no way out";
+        EXPECT_EQ(Panel_Sala::instance->ZespamowaneKsiezczki.size(), c.won.size() + 1);
+        wait(16);
+        int rents = 4;
+        for (const KsiezniczData& princess : c.won) rents += princess.Czynsz;
+        EXPECT_EQ(tax().PodatekDoPobrania, rents);
+        EXPECT_EQ(playerData().ListaKsiezniczek.size(), c.won.size() + 1);
+        EXPECT_EQ(savedRecord().ListaKsiezniczek.size(), c.won.size() + 1);
+        press("next");
+        EXPECT_EQ(state(), "Menu");
+    }
+}
+
+TEST_F(Ballroom, TheChestTakenJustBeforeTheLastStagesPrincessComesInLeavesAWayOut) {
+    launch([](PlayerData& record) {
+        record.Stage = 43;
+        for (int number = 1; number <= highestItemNumber; ++number)
+            record.IntDict[toString(static_cast<ItemsName>(number)) + "_Upgrade"] = 5;
+        record.BoolDict["TutWSali"] = true;
+    });
+    press("start");
+    run("autoplay");
+    ASSERT_FALSE(GameMenager::instance->ZdobyteKsiazniczki.empty());
+    press("take");
+    press("next");
+    ASSERT_TRUE(waitUntil(5, [] { return static_cast<bool>(GameMenager::instance->StronaZeSkrzynia); }));
+    EXPECT_EQ(state(), "SalaBalowa");
+    openTheChest();
+    press("claim");
+    EXPECT_TRUE(waitUntil(8, [this] { return canPress("next"); }));
+    press("next");
+    EXPECT_NE(state(), "SalaBalowa");
 }
 
 TEST_F(Ballroom, FiguresWearTheirStoredLooksAndUnknownOnesKeepTheDefault) {
