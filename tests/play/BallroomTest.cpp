@@ -243,6 +243,37 @@ TEST_F(Ballroom, TheChestTakenJustBeforeTheLastStagesPrincessComesInLeavesAWayOu
     EXPECT_NE(state(), "SalaBalowa");
 }
 
+TEST_F(Ballroom, TheBackKeyLeavesByTheArrowWhenItShows) {
+    for (const std::string language : {"en", "pl", "de", "es"}) {
+        for (const bool taking : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", language, taking ? "after a take" : "before"));
+            launch([&language](PlayerData& record) {
+                record.Reset();
+                record.StringDict["Jezyk"] = language;
+                record.Stage = 2;
+                record.ListaKsiezniczek = {lodger(9)};
+                record.BoolDict["TutWSali"] = true;
+            });
+            GameMenager::instance->ZdobyteKsiazniczki = {lodger(5)};
+            reenter();
+            run("back");
+            wait(0.2f);
+            EXPECT_EQ(state(), "SalaBalowa") << "the welcome has no way out yet";
+
+            ASSERT_TRUE(waitUntil(6, [this] { return canPress("next"); }));
+            if (taking) {
+                if (canPress("tax")) press("tax");
+                press("take");
+                EXPECT_FALSE(canPress("take"));
+            }
+            run("back");
+            wait(0.2f);
+            EXPECT_EQ(state(), "Menu");
+            EXPECT_FALSE(GameMenager::instance->ZespOkno) << "the key left the ballroom and asked nothing more";
+        }
+    }
+}
+
 TEST_F(Ballroom, FiguresWearTheirStoredLooksAndUnknownOnesKeepTheDefault) {
     enter({lodger(1), {"Troll", "Mohawk", "", 1, 1}});
     wait(0.5f);
