@@ -1,8 +1,13 @@
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
+#include "flow/Tutorial.h"
 #include "inhabitants/Panel_Sala.h"
 #include "meta/PodatekMenager.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Localisation.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UiRect.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 
@@ -181,6 +186,44 @@ TEST_F(Ballroom, TheTouchesOfTheTutorialGoOnAndSaySoButDoNotCloseIt) {
     }
 }
 
+TEST_F(Ballroom, TheGuidesWordsStayClearOfTheDancersOnEveryScreenInEveryLanguage) {
+    const char* const looks[] = {"Ksiezniczka_nowa1", "Ksiezniczka_nowa2", "Ksiezniczka_nowa3", "Ksiezniczka_nowa4"};
+    Panel_Sala::Records crowd;
+    for (int i = 0; i < 24; ++i) crowd.push_back({looks[i % 4], "", "", 5, 5});
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
+        for (const std::string language : {"en", "pl", "de", "es"}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", width, height, language));
+            options.width = width;
+            options.height = height;
+            launch([&](PlayerData& record) {
+                record.Reset();
+                record.StringDict["Jezyk"] = language;
+                record.BoolDict["PierwszyRaz"] = true;
+                record.Stage = 2;
+                record.ListaKsiezniczek = crowd;
+            });
+            ASSERT_EQ(Localisation::current().code, language);
+            // The first visit follows the first princess won.
+            GameMenager::instance->ZdobyteKsiazniczki = {{looks[0], "", "", 30, 30}, {looks[2], "", "", 9, 9}};
+            reenter();
+            const OknoTutorial& speech = *Panel_Sala::instance->node().getInChildren<TutorialManager>()->oknoTut;
+            for (int text = 1; text <= 2; ++text) {
+                wait(1.5f);
+                const Rect parchment = speech.node().getInChildren<Image>()->node().get<UiRect>()->worldRect();
+                for (const Ref<Ksiezniczka_UI>& dancer : Panel_Sala::instance->ZespamowaneKsiezczki) {
+                    EXPECT_FALSE(parchment.overlaps(dancer->node().getInChildren<Skeleton>()->worldBounds()))
+                        << "text " << text;
+                    if (dancer->KontIleKasy->isActive()) {
+                        EXPECT_FALSE(parchment.overlaps(dancer->TextIleKasy->node().get<UiRect>()->worldRect()))
+                            << "rent, text " << text;
+                    }
+                }
+                tapTheFloor();
+            }
+        }
+    }
+}
+
 TEST_F(Ballroom, ATutorialCutShortByAChestBeginsAgain) {
     enter({lodger(9)}, {}, false);
     GameMenager::instance->OpenCommonCheest(false);
@@ -250,10 +293,12 @@ TEST_F(Ballroom, TheBackKeyLeavesByTheArrowWhenItShows) {
             launch([&language](PlayerData& record) {
                 record.Reset();
                 record.StringDict["Jezyk"] = language;
+                record.BoolDict["PierwszyRaz"] = true;  // Not a first start, which takes the device's language.
                 record.Stage = 2;
                 record.ListaKsiezniczek = {lodger(9)};
                 record.BoolDict["TutWSali"] = true;
             });
+            ASSERT_EQ(Localisation::current().code, language);
             GameMenager::instance->ZdobyteKsiazniczki = {lodger(5)};
             reenter();
             run("back");
