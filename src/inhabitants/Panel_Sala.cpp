@@ -75,6 +75,7 @@ void Panel_Sala::onEnable() {
     listen(Input::touchStart,
            [this](const Gesture& touch) { touchMayClose_ = !tutorialRunning_ && !touch.startedOverUi; });
     listen(Input::touchUp, &Panel_Sala::On_TouchUp);
+    if (opened_) resumeDancing();
     if (welcoming_) resumeWelcome();
 }
 
@@ -100,6 +101,7 @@ void Panel_Sala::onStart() {
     developerButton->setActive(helper().DebugMoode);
     tutorialRunning_ = !tutorialDone() || helper().DebugMoode;
     if (tutorialRunning_) instantiate(GameMenager::instance->Tutorial2, node());
+    opened_ = true;
 }
 
 void Panel_Sala::KoniecTutoriala() {
@@ -194,6 +196,20 @@ Routine Panel_Sala::SapmujKsiecznikiSwiezoZdobyteE() {
     if (tutorialDone()) ZamknijBtn->setActive(true);
 }
 
+// Switching the card off put every figure's animation back to its start. Those who were here before applaud the
+// newcomers, as on arrival.
+void Panel_Sala::resumeDancing() {
+    const std::size_t applauding = IleZdobytych.empty() ? 0 : IleJuzMamKsiezniczek.size();
+    for (std::size_t i = 0; i < ZespamowaneKsiezczki.size(); ++i) {
+        Ksiezniczka_UI& figure = *ZespamowaneKsiezczki[i];
+        if (i < applauding) {
+            figure.Brawo();
+        } else {
+            figure.Tancujcie(WybranyTaniec);
+        }
+    }
+}
+
 // A chest screen switches the card off, which ends its routines, and on again when it closes. Switching off has
 // already entered every newcomer into the record, and the tax has just counted the whole floor anew; what is left of
 // the welcome is the newcomers still to come in, and then the way out.
@@ -204,7 +220,7 @@ void Panel_Sala::resumeWelcome() {
         killTweens(figure->KontIleKasy);
         figure->KontIleKasy->setActive(false);
     }
-    for (const auto& figure : std::exchange(uncounted_, {})) figure->Tancujcie(WybranyTaniec);
+    uncounted_.clear();
     if (!toWelcome_.empty()) {
         start(SapmujKsiecznikiSwiezoZdobyteE());
         return;

@@ -3,6 +3,7 @@
 #include "flow/Tutorial.h"
 #include "inhabitants/Panel_Sala.h"
 #include "meta/PodatekMenager.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Localisation.h"
@@ -236,16 +237,21 @@ TEST_F(Ballroom, ATutorialCutShortByAChestBeginsAgain) {
     EXPECT_TRUE(waitUntil(1, [&] { return canPress("next"); }));
 }
 
-TEST_F(Ballroom, AChestOverTheWelcomeLetsItEndAndLeave) {
+TEST_F(Ballroom, AChestOverTheHallLetsItsWelcomeEndItsDanceGoOnAndItsWayOutComeBack) {
     struct Case {
         float moment;
         Panel_Sala::Records won;
     };
     const Panel_Sala::Records three{lodger(30), lodger(9), lodger(20)};
-    // Before the first newcomer, among them, before the count, during it, after it before the way out, and with a
-    // rent that is still counting up when the chest closes.
-    for (const Case& c :
-         {Case{0.05f, three}, {0.35f, three}, {1.0f, three}, {2.4f, three}, {3.9f, three}, Case{2.4f, {lodger(300)}}}) {
+    // Before the first newcomer, among them, before the count, during it, after it before the way out, with a rent
+    // that is still counting up when the chest closes, and with no newcomers at all.
+    for (const Case& c : {Case{0.05f, three},
+                          {0.35f, three},
+                          {1.0f, three},
+                          {2.4f, three},
+                          {3.9f, three},
+                          Case{2.4f, {lodger(300)}},
+                          Case{0.5f, {}}}) {
         SCOPED_TRACE(fmt::format("{} s, {} won", c.moment, c.won.size()));
         enter({lodger(4)}, c.won);
         wait(c.moment);
@@ -260,6 +266,11 @@ TEST_F(Ballroom, AChestOverTheWelcomeLetsItEndAndLeave) {
         EXPECT_EQ(tax().PodatekDoPobrania, rents);
         EXPECT_EQ(playerData().ListaKsiezniczek.size(), c.won.size() + 1);
         EXPECT_EQ(savedRecord().ListaKsiezniczek.size(), c.won.size() + 1);
+        // The one who was here applauds the newcomers, who dance; with none, she dances.
+        const Panel_Sala& hall = *Panel_Sala::instance;
+        for (std::size_t i = 0; const Ref<Ksiezniczka_UI>& figure : hall.ZespamowaneKsiezczki) {
+            EXPECT_EQ(figure->Anim->state(), i++ == 0 && !c.won.empty() ? "Brawo" : hall.WybranyTaniec) << i;
+        }
         press("next");
         EXPECT_EQ(state(), "Menu");
     }
