@@ -66,16 +66,13 @@ OknoTutorial& addSpeech(Node& parent, const Place& where, const Bubble& bubble, 
     return speech;
 }
 
-TutorialManager& addGuideCorner(Node& root, float scale, float speechWidth) {
+TutorialManager& addGuideCorner(Node& root, float scale) {
     ui::place(root);
     Node& stand = ui::box(root, "Guide", {.anchor = anchor::BottomLeft, .at = {250 * scale, -30}});
     stand.setLocalScale(scale);
     TutorialManager& guide = root.add<TutorialManager>();
     guide.SkelAnim = addGuide(stand);
     guide.SkelAnim->node().setActive(false);
-    Node& overhead = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = {64, 620 * scale + 50}});
-    guide.oknoTut = addSpeech(overhead, {.anchor = anchor::BottomLeft}, tailBelow, {speechWidth, 270});
-    guide.oknoTut->node().setLocalScale(0);
     return guide;
 }
 
@@ -128,7 +125,13 @@ Ref<Node> buildingTutorial() {
 
 Ref<Node> ballroomTutorial() {
     return makeTemplate("Ballroom tutorial", [](Node& root) {
-        TutorialManager& guide = addGuideCorner(root, 0.48f, 560);  // Leaves the tax and the dancers in view.
+        TutorialManager& guide = addGuideCorner(root, 0.48f);
+        // The dancers take the floor and the tax the top left, so he speaks from the wall beside the throne, under
+        // the counters; upright, beside the king, under the tax.
+        Node& wall = ui::box(root, "Speech place", {.anchor = anchor::TopRight, .at = {-40 - tailBelow.right, -150}});
+        ui::whenUpright(wall, {.anchor = anchor::TopRight, .at = {-24 - tailBelow.right, -770}}, 0.75f);
+        guide.oknoTut = addSpeech(wall, {.anchor = anchor::TopRight}, tailBelow, {440, 270});
+        guide.oknoTut->node().setLocalScale(0);
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;
         guide.NameTekstu = "KrokSala";
