@@ -55,7 +55,7 @@ std::optional<DateTime> usable(const ServerTimeChecker::Reading& reading, const 
     if (reading.utc && *reading.utc >= earliestPossibleNow) return reading.utc;
     logWarning("The answer {} of {} {}, and is ignored", cited(reading.said), url,
                reading.utc ? fmt::format("lies before {}, so it cannot be now", formatDateTime(earliestPossibleNow))
-                           : std::string("is not a date and time that can be read"));
+                           : std::string("cannot be read for sure as a date and time"));
     return std::nullopt;
 }
 
