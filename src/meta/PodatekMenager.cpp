@@ -8,6 +8,7 @@
 #include "platform/canvas/Localisation.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/ParticleSystem.h"
+#include "shared/Actions.h"
 #include "shared/MyFunction.h"
 
 namespace oakhallow {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* takesKey = "IleRazyPobranyPodatek";
 constexpr const char* totalTakenKey = "IleWSumiePobralemPodatku";
+/// What has been taken of a tax that only fitted into the treasury in part; the rest is still due.
+constexpr const char* takenPartKey = "PodatekPobranyWCzesci";
 constexpr float rentFlightSeconds = 0.2f;
 constexpr float countingSecondsPerCoin = 0.05f;
 
@@ -71,6 +74,7 @@ void CzasDoPokazania::ZapiszCzasPobraniaIZacznijOdliczanie(DateTime time) {
 void PodatekMenager::onEnable() {
     CzasDoPokazaniaSkr->TimeIntervalInMinute = helper().CoIleMinutPodatek;
     listen(CzasDoPokazaniaSkr->OnPodatekDostepny, &PodatekMenager::OnPodatekDostepny);
+    listen(Actions::TCoinTextUpdate, &PodatekMenager::onCoins);
     if (opened_) PoczChwileAzKsiezSieZesp();  // Back from a page over the hall, whose princesses still stand.
 }
 
@@ -83,7 +87,7 @@ void PodatekMenager::onStart() {
 
 void PodatekMenager::PoczChwileAzKsiezSieZesp() {
     Panel_CoinUI = helper().CoinUI();
-    PodatekDoPobrania = PoliczPodatek();
+    PodatekDoPobrania = std::max(0, PoliczPodatek() - takenPart());
     UpdateTextCzynsz();
     SetJakiStan(Stan::Default);
     SetJakiStan(CzasDoPokazaniaSkr->CzyPodatekJestDostepny() ? Stan::MoznaPobrac : Stan::CzekajNaPodatek);
@@ -94,9 +98,15 @@ void PodatekMenager::SetJakiStan(Stan state) {
     if (state == Stan::Default) return;
 
     const bool due = state == Stan::MoznaPobrac;
+    // A tax that no coin of fits into the treasury stays due, but is not offered until there is room.
+    const bool full = due && !fits();
     for (const Ref<Node>& part : DoWylGdyMoznaPobrac) part->setActive(!due);
-    for (const Ref<Node>& part : DoWylGdyCzekajNaPodatek) part->setActive(due);
-    if (due) {
+    for (const Ref<Node>& part : DoWylGdyCzekajNaPodatek) part->setActive(due && !full);
+    SkarbiecPelny->setActive(full);
+    if (full) {
+        BtnTakeObj->setActive(false);
+        BtnX2Obj->setActive(false);
+    } else if (due) {
         PalecTutorial->setActive(DataCr::instance->LoadInt(takesKey) == 0);
     } else {
         BtnTakeObj->setActive(false);
@@ -120,7 +130,27 @@ int PodatekMenager::fullTax() const {
     for (const auto* records : {&PanelSala->IleJuzMamKsiezniczek, &PanelSala->IleZdobytych}) {
         for (const KsiezniczData& record : *records) sum += record.Czynsz;
     }
-    return sum;
+    return std::max(0, sum - takenPart());
+}
+
+int PodatekMenager::takenPart() { return std::max(0, DataCr::instance->LoadInt(takenPartKey)); }
+
+bool PodatekMenager::fits() const { return fitsInTreasury(fullTax()); }
+
+bool PodatekMenager::fitsInTreasury(int tax) { return tax == 0 || Payouts::roomForCoins() > 0; }
+
+int PodatekMenager::storedTax() {
+    int sum = 0;
+    for (const KsiezniczData& record : playerData().ListaKsiezniczek) sum += record.Czynsz;
+    return std::max(0, sum - takenPart());
+}
+
+bool PodatekMenager::doublingPays() const { return fullTax() == 0 || Payouts::roomForCoins() > fullTax(); }
+
+void PodatekMenager::onCoins(int) {
+    if (JakiStanT != Stan::MoznaPobrac) return;
+    if (SkarbiecPelny->isActive() == fits()) SetJakiStan(Stan::MoznaPobrac);
+    if (BtnTakeObj->isActive()) BtnX2Obj->setActive(doublingPays());
 }
 
 void PodatekMenager::UpdateTextCzynsz() {
@@ -133,17 +163,18 @@ void PodatekMenager::OnPodatekDostepny() {
 }
 
 void PodatekMenager::offerTake() {
+    if (!fits()) return;
     BtnReady->node().setActive(false);
     BtnTakeObj->setActive(true);
-    BtnX2Obj->setActive(true);
+    BtnX2Obj->setActive(doublingPays());
 }
 
 void PodatekMenager::BtnTake() {
-    if (mayTake()) start(PobieraniePodatkuEfekt(fullTax()));
+    if (mayTake() && fits()) start(PobieraniePodatkuEfekt(fullTax()));
 }
 
 void PodatekMenager::PodatekX2Nagroda() {
-    if (mayTake()) doubling_ = start(PodatekX2NagrodaE());
+    if (mayTake() && doublingPays()) doubling_ = start(PodatekX2NagrodaE());
 }
 
 Routine PodatekMenager::PodatekX2NagrodaE() {
@@ -151,14 +182,29 @@ Routine PodatekMenager::PodatekX2NagrodaE() {
     start(PobieraniePodatkuEfekt(2 * fullTax()));
 }
 
+// Only what fits into the treasury is paid. A take that leaves part of the tax unpaid keeps the interval, so that the
+// rest can be taken as soon as there is room; the doubled take, offered only when it pays more than the tax, ends it.
 Routine PodatekMenager::PobieraniePodatkuEfekt(int amount) {
-    const Payout coins = Payouts::oweCoins(*this, amount);
-    const Payout statistics = Payouts::oweSaved(*this, [amount](PlayerData& record) {
+    const int due = fullTax();
+    const int paid = std::min(amount, Payouts::roomForCoins());
+    const Payout coins = Payouts::oweCoins(*this, paid);
+    const Payout statistics = Payouts::oweSaved(*this, [paid](PlayerData& record) {
         addToStored(record, takesKey, 1);
-        addToStored(record, totalTakenKey, amount);
+        addToStored(record, totalTakenKey, paid);
     });
-    CzasDoPokazaniaSkr->ZapiszCzasPobraniaIZacznijOdliczanie(Clock::localNow());
-    SetJakiStan(Stan::CzekajNaPodatek);
+    if (paid < due) {
+        DataCr::instance->SaveInt(takenPartKey, takenPart() + paid);
+        PodatekDoPobrania = std::max(0, PodatekDoPobrania - paid);
+        UpdateTextCzynsz();
+        SetJakiStan(Stan::MoznaPobrac);
+    } else {
+        PodatekDoPobrania += takenPart();
+        UpdateTextCzynsz();
+        playerData().IntDict.erase(takenPartKey);
+        CzasDoPokazaniaSkr->ZapiszCzasPobraniaIZacznijOdliczanie(Clock::localNow());
+        SetJakiStan(Stan::CzekajNaPodatek);
+    }
+    DataCr::instance->saveThisFrame();
 
     while (coins.owed() > 0) {
         for (int batch = coins.handOver(countOf(PanelSala->ZespamowaneKsiezczki)); batch > 0; --batch) {

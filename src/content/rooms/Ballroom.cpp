@@ -190,6 +190,15 @@ void addCountdown(Node& panel, PodatekMenager& tax) {
     tax.CzasDoPokazaniaSkr = countdown;
 }
 
+/// Stands where the buttons would, while the tax is due but the treasury can hold none of it.
+void addFullTreasury(Node& panel, PodatekMenager& tax) {
+    Node& full = ui::panel(panel, {.anchor = anchor::Bottom, .at = {0, 38}, .size = {440, 112}}, ui::Panel::Slot);
+    ui::label(full, {.anchor = anchor::Top, .at = {0, -6}, .size = {400, 42}}, {.term = "TreasuryFull", .size = 30});
+    ui::title(full, {.anchor = anchor::Bottom, .at = {0, 8}, .size = {400, 56}}, {.term = "TreasuryFullHint", .size = 36});
+    full.setActive(false);
+    tax.SkarbiecPelny = full;
+}
+
 PodatekMenager& addTax(Node& root, Panel_Sala& hall) {
     constexpr Vec2 size{520, 370};
     Node& panel = ui::panel(root, {.anchor = anchor::TopLeft, .at = {36, -64}, .size = size}, ui::Panel::Framed);
@@ -210,6 +219,7 @@ PodatekMenager& addTax(Node& root, Panel_Sala& hall) {
     tax.ParticleSystemPuf = addParticles(sum, Particles::Sparkles, 200);
 
     addCountdown(panel, tax);
+    addFullTreasury(panel, tax);
     addTaxButtons(panel, tax);
     return tax;
 }
