@@ -37,6 +37,16 @@ protected:
         wait(1.5f);
     }
 
+    /// Whether the menu's ballroom button bears the mark of a tax to take, once the menu has looked at the tax.
+    bool ballroomMarked() {
+        wait(3.5f);
+        const nlohmann::json buttons = run("ui").at("buttons");
+        for (const nlohmann::json& button : buttons) {
+            if (button.at("name") == "ballroom") return button.at("label").get<std::string>().ends_with("!");
+        }
+        return false;
+    }
+
     static int stored(const std::string& key) { return DataCr::instance->LoadInt(key); }
     std::string savedLastTake() const { return savedRecord().DateTimeDict.valueOr("Podatek"); }
 };
@@ -78,6 +88,7 @@ TEST_F(FullTreasury, TheVictoryCardOffersToDoubleOnlyWhatStillFits) {
 
 TEST_F(FullTreasury, ATaxThatDoesNotFitWaitsWithItsTimerAndIsPaidWhenThereIsRoom) {
     launchFull();
+    EXPECT_FALSE(ballroomMarked());
     enterBallroom();
     EXPECT_TRUE(shows(std::to_string(fixtureTax)) && shows("The treasury is full"));
     for (const char* offer : {"tax", "take", "double"}) EXPECT_FALSE(canPress(offer)) << offer;
@@ -89,6 +100,7 @@ TEST_F(FullTreasury, ATaxThatDoesNotFitWaitsWithItsTimerAndIsPaidWhenThereIsRoom
 
     // Five fit after a restart: they are taken, and the rest stays due on the same timer.
     restartWithRoom(5);
+    EXPECT_TRUE(ballroomMarked());
     enterBallroom();
     EXPECT_FALSE(canPress("double")) << "it would pay no more than the plain take";
     press("take");

@@ -194,7 +194,8 @@ void addCountdown(Node& panel, PodatekMenager& tax) {
 void addFullTreasury(Node& panel, PodatekMenager& tax) {
     Node& full = ui::panel(panel, {.anchor = anchor::Bottom, .at = {0, 38}, .size = {440, 112}}, ui::Panel::Slot);
     ui::label(full, {.anchor = anchor::Top, .at = {0, -6}, .size = {400, 42}}, {.term = "TreasuryFull", .size = 30});
-    ui::title(full, {.anchor = anchor::Bottom, .at = {0, 8}, .size = {400, 56}}, {.term = "TreasuryFullHint", .size = 36});
+    ui::title(full, {.anchor = anchor::Bottom, .at = {0, 8}, .size = {400, 56}},
+              {.term = "TreasuryFullHint", .size = 36});
     full.setActive(false);
     tax.SkarbiecPelny = full;
 }
