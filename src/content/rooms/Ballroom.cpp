@@ -156,10 +156,11 @@ void addTaxButtons(Node& panel, PodatekMenager& tax) {
     constexpr float bottom = 36, height = 116;
     Button& ready = ui::button(panel, "tax", {.anchor = anchor::Bottom, .at = {0, bottom}, .size = {440, height}},
                                {.tone = ui::Tone::Gold, .term = "CollectTax"});
-    Button& take = ui::button(panel, "take", {.anchor = anchor::Bottom, .at = {-92, bottom}, .size = {260, height}},
-                              {.term = "TakeTax"});
-    Button& twice = ui::button(panel, "double", {.anchor = anchor::Bottom, .at = {137, bottom}, .size = {170, height}},
-                               {.tone = ui::Tone::Gold, .text = "x2"});
+    // The take stands alone in the middle when doubling would pay no more.
+    Node& takes =
+        ui::row(panel, "Takes", {.anchor = anchor::Bottom, .at = {0, bottom}, .size = {444, height}}, 14).node();
+    Button& take = ui::button(takes, "take", {.size = {260, height}}, {.term = "TakeTax"});
+    Button& twice = ui::button(takes, "double", {.size = {170, height}}, {.tone = ui::Tone::Gold, .text = "x2"});
     ready.clicked.bind(tax, &PodatekMenager::offerTake);
     take.clicked.bind(tax, &PodatekMenager::BtnTake);
     twice.clicked.bind(tax, &PodatekMenager::BtnX2);
