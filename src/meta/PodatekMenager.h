@@ -95,7 +95,7 @@ private:
     /// Shows the tax of the princesses in the hall, and its state.
     void PoczChwileAzKsiezSieZesp();
     Routine PodatekX2NagrodaE();
-    /// Restarts the interval and pays `amount` in flying coins.
+    /// Pays in flying coins what fits of `amount`, and restarts the interval once the tax is paid in full.
     Routine PobieraniePodatkuEfekt(int amount);
     Routine DodajDoPodatkuCzynszNowychKsiezniczekE(std::vector<Ref<Ksiezniczka_UI>> figures);
     /// The rents of all princesses, even those still on their way into the hall, less what was taken of them already.
