@@ -104,6 +104,7 @@ TEST_F(FullTreasury, ATaxThatDoesNotFitWaitsWithItsTimerAndIsPaidWhenThereIsRoom
     enterBallroom();
     EXPECT_FALSE(canPress("double")) << "it would pay no more than the plain take";
     press("take");
+    EXPECT_FALSE(canPress("tax") || canPress("take")) << "the coins on their way fill the treasury already";
     wait(3);
     EXPECT_EQ(playerData().TotalCoins, mostHeld);
     EXPECT_TRUE(shows(std::to_string(fixtureTax - 5)) && shows("The treasury is full"));
