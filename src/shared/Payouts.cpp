@@ -150,8 +150,12 @@ int Payouts::roomForCoins() {
 }
 
 void Payouts::settleAll() {
-    creditAll([](const Debt&) { return true; });
+    settleUnsaved();
     if (DataCr::instance) DataCr::instance->SaveZmienne();
+}
+
+void Payouts::settleUnsaved() {
+    creditAll([](const Debt&) { return true; });
 }
 
 }  // namespace oakhallow
