@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* takesKey = "IleRazyPobranyPodatek";
 constexpr const char* totalTakenKey = "IleWSumiePobralemPodatku";
-/// What has been taken of a tax that only fitted into the treasury in part; the rest is still due.
-constexpr const char* takenPartKey = "PodatekPobranyWCzesci";
 constexpr float rentFlightSeconds = 0.2f;
 constexpr float countingSecondsPerCoin = 0.05f;
 
@@ -87,7 +85,7 @@ void PodatekMenager::onStart() {
 
 void PodatekMenager::PoczChwileAzKsiezSieZesp() {
     Panel_CoinUI = helper().CoinUI();
-    PodatekDoPobrania = std::max(0, PoliczPodatek() - takenPart());
+    PodatekDoPobrania = PoliczPodatek();
     UpdateTextCzynsz();
     SetJakiStan(Stan::Default);
     SetJakiStan(CzasDoPokazaniaSkr->CzyPodatekJestDostepny() ? Stan::MoznaPobrac : Stan::CzekajNaPodatek);
@@ -98,7 +96,7 @@ void PodatekMenager::SetJakiStan(Stan state) {
     if (state == Stan::Default) return;
 
     const bool due = state == Stan::MoznaPobrac;
-    // A tax that no coin of fits into the treasury stays due, but is not offered until there is room.
+    // A tax that does not fit whole into the treasury stays due, but is not offered until there is room.
     const bool full = due && !fits();
     for (const Ref<Node>& part : DoWylGdyMoznaPobrac) part->setActive(!due);
     for (const Ref<Node>& part : DoWylGdyCzekajNaPodatek) part->setActive(due && !full);
@@ -130,22 +128,20 @@ int PodatekMenager::fullTax() const {
     for (const auto* records : {&PanelSala->IleJuzMamKsiezniczek, &PanelSala->IleZdobytych}) {
         for (const KsiezniczData& record : *records) sum += record.Czynsz;
     }
-    return std::max(0, sum - takenPart());
+    return sum;
 }
-
-int PodatekMenager::takenPart() { return std::max(0, DataCr::instance->LoadInt(takenPartKey)); }
 
 bool PodatekMenager::fits() const { return fitsInTreasury(fullTax()); }
 
-bool PodatekMenager::fitsInTreasury(int tax) { return tax == 0 || Payouts::roomForCoins() > 0; }
+bool PodatekMenager::fitsInTreasury(int tax) { return tax <= Payouts::roomForCoins(); }
 
 int PodatekMenager::storedTax() {
     int sum = 0;
     for (const KsiezniczData& record : playerData().ListaKsiezniczek) sum += record.Czynsz;
-    return std::max(0, sum - takenPart());
+    return sum;
 }
 
-bool PodatekMenager::doublingPays() const { return fullTax() == 0 || Payouts::roomForCoins() > fullTax(); }
+bool PodatekMenager::doublingPays() const { return Payouts::roomForCoins() > fullTax(); }
 
 void PodatekMenager::onCoins(int) {
     if (JakiStanT != Stan::MoznaPobrac) return;
@@ -182,29 +178,16 @@ Routine PodatekMenager::PodatekX2NagrodaE() {
     start(PobieraniePodatkuEfekt(2 * fullTax()));
 }
 
-// Only what fits into the treasury is paid. A take that leaves part of the tax unpaid keeps the interval, so that the
-// rest can be taken as soon as there is room; the doubled take, offered only when it pays more than the tax, ends it.
+// The tax is offered only when it fits whole, so only the doubled take can be cut short by the bound.
 Routine PodatekMenager::PobieraniePodatkuEfekt(int amount) {
-    const int due = fullTax();
     const int paid = std::min(amount, Payouts::roomForCoins());
     const Payout coins = Payouts::oweCoins(*this, paid);
     const Payout statistics = Payouts::oweSaved(*this, [paid](PlayerData& record) {
         addToStored(record, takesKey, 1);
         addToStored(record, totalTakenKey, paid);
     });
-    if (paid < due) {
-        DataCr::instance->SaveInt(takenPartKey, takenPart() + paid);
-        PodatekDoPobrania = std::max(0, PodatekDoPobrania - paid);
-        UpdateTextCzynsz();
-        SetJakiStan(Stan::MoznaPobrac);
-    } else {
-        PodatekDoPobrania += takenPart();
-        UpdateTextCzynsz();
-        playerData().IntDict.erase(takenPartKey);
-        CzasDoPokazaniaSkr->ZapiszCzasPobraniaIZacznijOdliczanie(Clock::localNow());
-        SetJakiStan(Stan::CzekajNaPodatek);
-    }
-    DataCr::instance->saveThisFrame();
+    CzasDoPokazaniaSkr->ZapiszCzasPobraniaIZacznijOdliczanie(Clock::localNow());
+    SetJakiStan(Stan::CzekajNaPodatek);
 
     while (coins.owed() > 0) {
         for (int batch = coins.handOver(countOf(PanelSala->ZespamowaneKsiezczki)); batch > 0; --batch) {

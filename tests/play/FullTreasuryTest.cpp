@@ -46,9 +46,6 @@ protected:
         }
         return false;
     }
-
-    static int stored(const std::string& key) { return DataCr::instance->LoadInt(key); }
-    std::string savedLastTake() const { return savedRecord().DateTimeDict.valueOr("Podatek"); }
 };
 
 TEST_F(FullTreasury, TheVictoryCardOffersToDoubleOnlyWhatStillFits) {
@@ -87,53 +84,63 @@ TEST_F(FullTreasury, TheVictoryCardOffersToDoubleOnlyWhatStillFits) {
 }
 
 TEST_F(FullTreasury, ATaxThatDoesNotFitWaitsWithItsTimerAndIsPaidWhenThereIsRoom) {
+    // While the whole tax does not fit, it is due on the same timer but neither offered nor taken.
+    struct Waiting {
+        const char* name;
+        int room;
+    };
     launchFull();
-    EXPECT_FALSE(ballroomMarked());
-    enterBallroom();
-    EXPECT_TRUE(shows(std::to_string(fixtureTax)) && shows("The treasury is full"));
-    for (const char* offer : {"tax", "take", "double"}) EXPECT_FALSE(canPress(offer)) << offer;
-    Panel_Sala::instance->Podatek_Menager->BtnTake();
-    Panel_Sala::instance->Podatek_Menager->BtnX2();
-    wait(1);
-    EXPECT_EQ(stored("IleRazyPobranyPodatek"), 0);
-    EXPECT_EQ(savedLastTake(), fixtureLastTake);
+    for (const Waiting& c :
+         {Waiting{"at the bound", 0}, Waiting{"after a restart", 0}, Waiting{"room for part of it", 5}}) {
+        SCOPED_TRACE(c.name);
+        restartWithRoom(c.room);
+        EXPECT_FALSE(ballroomMarked());
+        enterBallroom();
+        EXPECT_TRUE(shows(std::to_string(fixtureTax)) && shows("The treasury is full"));
+        for (const char* offer : {"tax", "take", "double"}) EXPECT_FALSE(canPress(offer)) << offer;
+        Panel_Sala::instance->Podatek_Menager->BtnTake();
+        Panel_Sala::instance->Podatek_Menager->BtnX2();
+        wait(3);
+        EXPECT_EQ(playerData().TotalCoins, mostHeld - c.room);
+        quit();
+        const PlayerData saved = savedRecord();
+        EXPECT_EQ(saved.TotalCoins, mostHeld - c.room);
+        EXPECT_EQ(saved.DateTimeDict.valueOr("Podatek"), fixtureLastTake);
+        EXPECT_EQ(saved.IntDict.valueOr("IleRazyPobranyPodatek"), 0);
+    }
 
-    // Five fit after a restart: they are taken, and the rest stays due on the same timer.
+    // Coins spent in the hall make room, and the take comes back.
     restartWithRoom(5);
-    EXPECT_TRUE(ballroomMarked());
     enterBallroom();
-    EXPECT_FALSE(canPress("double")) << "it would pay no more than the plain take";
-    press("take");
-    EXPECT_FALSE(canPress("tax") || canPress("take")) << "the coins on their way fill the treasury already";
-    wait(3);
-    EXPECT_EQ(playerData().TotalCoins, mostHeld);
-    EXPECT_TRUE(shows(std::to_string(fixtureTax - 5)) && shows("The treasury is full"));
-    quit();
-    EXPECT_EQ(savedRecord().TotalCoins, mostHeld);
-    EXPECT_EQ(savedLastTake(), fixtureLastTake);
+    playerData().TotalCoins -= 25;
+    GameMenager::instance->OdswiezTextTotalCoins(playerData().TotalCoins);
+    EXPECT_FALSE(shows("The treasury is full"));
+    press("tax");
+    EXPECT_TRUE(canPress("take") && canPress("double"));
 
-    // With room for more than the rest, doubling pays what fits and ends the tax of this interval.
-    restartWithRoom(30);
-    enterBallroom();
-    EXPECT_TRUE(shows(std::to_string(fixtureTax - 5)));
-    press("double");
-    wait(3);
-    EXPECT_EQ(playerData().TotalCoins, mostHeld);
-    EXPECT_TRUE(shows("3h : 59min"));
-    quit();
-    const PlayerData saved = savedRecord();
-    EXPECT_EQ(saved.TotalCoins, mostHeld);
-    EXPECT_NE(saved.DateTimeDict.valueOr("Podatek"), fixtureLastTake);
-    EXPECT_EQ(saved.IntDict.valueOr("IleRazyPobranyPodatek"), 2);
-    EXPECT_EQ(saved.IntDict.valueOr("IleWSumiePobralemPodatku"), 35);
-
-    // The next interval's tax is whole again.
-    restartWithRoom(100);
-    run(fmt::format("skip {}", 4 * 3600 + 60));
-    enterBallroom();
-    press("take");
-    wait(3);
-    EXPECT_EQ(playerData().TotalCoins, mostHeld - 100 + fixtureTax);
+    // With room for all of it, the take pays the tax and the doubling what fits; either restarts the timer.
+    struct Paying {
+        const char* button;
+        int paid;
+    };
+    for (const Paying& c : {Paying{"take", fixtureTax}, Paying{"double", 30}}) {
+        SCOPED_TRACE(c.button);
+        quit();
+        options.dataDir = scratchFolder(c.button);
+        launchFull(30);
+        EXPECT_TRUE(ballroomMarked());
+        enterBallroom();
+        press(c.button);
+        wait(3);
+        EXPECT_EQ(playerData().TotalCoins, mostHeld - 30 + c.paid);
+        EXPECT_TRUE(shows("3h : 59min"));
+        quit();
+        const PlayerData saved = savedRecord();
+        EXPECT_EQ(saved.TotalCoins, mostHeld - 30 + c.paid);
+        EXPECT_NE(saved.DateTimeDict.valueOr("Podatek"), fixtureLastTake);
+        EXPECT_EQ(saved.IntDict.valueOr("IleRazyPobranyPodatek"), 1);
+        EXPECT_EQ(saved.IntDict.valueOr("IleWSumiePobralemPodatku"), c.paid) << "what was really paid";
+    }
 }
 
 }  // namespace

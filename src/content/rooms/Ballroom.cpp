@@ -191,7 +191,7 @@ void addCountdown(Node& panel, PodatekMenager& tax) {
     tax.CzasDoPokazaniaSkr = countdown;
 }
 
-/// Stands where the buttons would, while the tax is due but the treasury can hold none of it.
+/// Stands where the buttons would, while the tax is due but the treasury cannot hold all of it.
 void addFullTreasury(Node& panel, PodatekMenager& tax) {
     Node& full = ui::panel(panel, {.anchor = anchor::Bottom, .at = {0, 38}, .size = {440, 112}}, ui::Panel::Slot);
     ui::label(full, {.anchor = anchor::Top, .at = {0, -6}, .size = {400, 42}}, {.term = "TreasuryFull", .size = 30});
