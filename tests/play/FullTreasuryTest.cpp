@@ -121,22 +121,26 @@ TEST_F(FullTreasury, ATaxThatDoesNotFitWaitsWithItsTimerAndIsPaidWhenThereIsRoom
     // With room for all of it, the take pays the tax and the doubling what fits; either restarts the timer.
     struct Paying {
         const char* button;
+        int room;
         int paid;
     };
-    for (const Paying& c : {Paying{"take", fixtureTax}, Paying{"double", 30}}) {
-        SCOPED_TRACE(c.button);
+    for (const Paying& c :
+         {Paying{"take", fixtureTax, fixtureTax}, Paying{"take", 30, fixtureTax}, Paying{"double", 30, 30}}) {
+        SCOPED_TRACE(fmt::format("{} with room for {}", c.button, c.room));
         quit();
-        options.dataDir = scratchFolder(c.button);
-        launchFull(30);
+        options.dataDir = scratchFolder(fmt::format("{}-{}", c.button, c.room));
+        launchFull(c.room);
         EXPECT_TRUE(ballroomMarked());
         enterBallroom();
+        EXPECT_TRUE(canPress("take"));
+        EXPECT_EQ(canPress("double"), c.room > fixtureTax) << "only when it pays more than the take";
         press(c.button);
         wait(3);
-        EXPECT_EQ(playerData().TotalCoins, mostHeld - 30 + c.paid);
+        EXPECT_EQ(playerData().TotalCoins, mostHeld - c.room + c.paid);
         EXPECT_TRUE(shows("3h : 59min"));
         quit();
         const PlayerData saved = savedRecord();
-        EXPECT_EQ(saved.TotalCoins, mostHeld - 30 + c.paid);
+        EXPECT_EQ(saved.TotalCoins, mostHeld - c.room + c.paid);
         EXPECT_NE(saved.DateTimeDict.valueOr("Podatek"), fixtureLastTake);
         EXPECT_EQ(saved.IntDict.valueOr("IleRazyPobranyPodatek"), 1);
         EXPECT_EQ(saved.IntDict.valueOr("IleWSumiePobralemPodatku"), c.paid) << "what was really paid";
