@@ -41,10 +41,12 @@ void addSteps(TutorialBudowanie& tutorial) {
 /// How far the parchment of a speech window reaches beyond its text; twice as far below, for the tail.
 constexpr float speechMargin = 34;
 
-/// The window's rectangle is its text's; the parchment reaches beyond it. Touches pass through.
-OknoTutorial& addSpeech(Node& parent, const Place& where, const char* picture, float width) {
+/// The window's rectangle is its text's; the parchment reaches beyond it, as far as `parchment` says (by default, as
+/// far as the tail below needs). Touches pass through.
+OknoTutorial& addSpeech(Node& parent, const Place& where, const char* picture, float width,
+                        const Place& parchment = fill(-speechMargin, -speechMargin, -speechMargin, -2 * speechMargin)) {
     Node& window = ui::box(parent, "Speech", where);
-    ui::image(window, picture, fill(-speechMargin, -speechMargin, -speechMargin, -2 * speechMargin));
+    ui::image(window, picture, parchment);
     OknoTutorial& speech = window.add<OknoTutorial>();
     speech.windowRect = window.get<UiRect>();
     speech.textComponent = ui::label(window, fill(), {.size = 36});
@@ -59,13 +61,49 @@ OknoTutorial& addSpeech(Node& parent, const Place& where, const char* picture, f
     return speech;
 }
 
-TutorialManager& addGuideCorner(Node& root, float scale) {
+/// Lets a speech window wrap at the width of a stretching box and grow to its height, so that the words take what room
+/// the screen's shape leaves them.
+class SpeechRoom : public Component {
+public:
+    Ref<OknoTutorial> speech;
+    Ref<UiRect> room;
+    Vec2 taken;  ///< Of the room's width and height, in its own units: what the parchment and the guide take.
+
+private:
+    void onEnable() override { fit(); }
+    void onFrame() override { fit(); }
+    void fit() {
+        const Vec2 left = room->worldRect().size() / room->node().worldScale() - taken;
+        speech->maxWidth = std::max(left.x, speech->minWidth);
+        speech->maxHeight = std::max(left.y, speech->minHeight);
+    }
+};
+
+/// The ballroom's guide rides his cloud at the top left of `room` and speaks from his right, the tail of his words at
+/// his face; the words fill the rest of the room.
+TutorialManager& addGuideInRoom(Node& root, Node& room) {
+    constexpr float scale = 0.4f;
+    constexpr Vec2 feet{85, -270};  // From the room's top left corner: his hat just under its top.
+    // The side parchment reaches 34 units beyond the text and its tail 50 further at the left, 18 units below the
+    // text's top; it points at his face.
+    constexpr Vec2 words{280, -62};
+    constexpr Place parchment = fill(-84, -speechMargin, -speechMargin, -speechMargin);
     ui::place(root);
-    Node& stand = ui::box(root, "Guide", {.anchor = anchor::BottomLeft, .at = {250 * scale, -30}});
+    Node& stand = ui::box(room, "Guide", {.anchor = anchor::TopLeft, .at = feet});
     stand.setLocalScale(scale);
     TutorialManager& guide = root.add<TutorialManager>();
     guide.SkelAnim = addGuide(stand);
+    Node& cloud = guide.SkelAnim->node().addChild("Cloud", {0, -0.2f});  // He slides in on it.
+    cloud.setLocalScale(1.6f);
+    addSprite(cloud, "menus/cloud", SortingLayer::Default, -10).look.lit = false;
     guide.SkelAnim->node().setActive(false);
+
+    guide.oknoTut = addSpeech(room, {.anchor = anchor::TopLeft, .at = words}, "tutorial/speech-side", 440, parchment);
+    guide.oknoTut->node().setLocalScale(0);
+    auto& fitting = guide.oknoTut->node().add<SpeechRoom>();
+    fitting.speech = guide.oknoTut;
+    fitting.room = room.get<UiRect>();
+    fitting.taken = {words.x + speechMargin, -words.y + speechMargin};
     return guide;
 }
 
@@ -109,13 +147,14 @@ Ref<Node> buildingTutorial() {
 
 Ref<Node> ballroomTutorial() {
     return makeTemplate("Ballroom tutorial", [](Node& root) {
-        TutorialManager& guide = addGuideCorner(root, 0.48f);
-        // The dancers take the floor and the tax the top left, so he speaks from the wall beside the throne, under
-        // the counters; upright, beside the king, under the tax.
-        Node& wall = ui::box(root, "Speech place", {.anchor = anchor::TopRight, .at = {-40 - speechMargin, -150}});
-        ui::whenUpright(wall, {.anchor = anchor::TopRight, .at = {-24 - speechMargin, -770}}, 0.75f);
-        guide.oknoTut = addSpeech(wall, {.anchor = anchor::TopRight}, "tutorial/speech", 440);
-        guide.oknoTut->node().setLocalScale(0);
+        // The dancers take the floor, the tax the top left and the counters the top right. On a wide screen he speaks
+        // from the wall right of the king (who ends 85 units right of the middle), over the dancers' heads (which stay
+        // 60 units over it) and under the counters; upright, from the foot of the screen, under the dancers, with the
+        // way on under his words.
+        Node& room =
+            ui::box(root, "Guide's room", {.anchor = {{0.5f, 0.5f}, {1, 1}}, .at = {40, -25}, .size = {-120, -190}});
+        ui::whenUpright(room, {.anchor = anchor::BottomEdge, .at = {0, 86}, .size = {-20, 176}});
+        TutorialManager& guide = addGuideInRoom(root, room);
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;
         guide.NameTekstu = "KrokSala";
@@ -123,6 +162,7 @@ Ref<Node> ballroomTutorial() {
         guide.tapHint = ui::title(root, {.anchor = anchor::BottomRight, .at = {-40, 50}, .size = {640, 100}},
                                   {.term = "TapToContinue"})
                             .node();
+        ui::whenUpright(*guide.tapHint, {.anchor = anchor::Bottom, .at = {120, 2}, .size = {640, 72}});
         guide.tapHint->add<Pulse>();
         guide.tapHint->setActive(false);
     });
