@@ -153,7 +153,7 @@ Ref<Node> ballroomTutorial() {
         // way on under his words.
         Node& room =
             ui::box(root, "Guide's room", {.anchor = {{0.5f, 0.5f}, {1, 1}}, .at = {40, -25}, .size = {-120, -190}});
-        ui::whenUpright(room, {.anchor = anchor::BottomEdge, .at = {0, 86}, .size = {-20, 176}});
+        ui::whenUpright(room, {.anchor = anchor::BottomEdge, .at = {0, 78}, .size = {-20, 188}});
         TutorialManager& guide = addGuideInRoom(root, room);
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;
@@ -162,7 +162,7 @@ Ref<Node> ballroomTutorial() {
         guide.tapHint = ui::title(root, {.anchor = anchor::BottomRight, .at = {-40, 50}, .size = {640, 100}},
                                   {.term = "TapToContinue"})
                             .node();
-        ui::whenUpright(*guide.tapHint, {.anchor = anchor::Bottom, .at = {120, 2}, .size = {640, 72}});
+        ui::whenUpright(*guide.tapHint, {.anchor = anchor::Bottom, .at = {120, 0}, .size = {640, 70}});
         guide.tapHint->add<Pulse>();
         guide.tapHint->setActive(false);
     });
