@@ -38,22 +38,28 @@ void addSteps(TutorialBudowanie& tutorial) {
     }
 }
 
-/// How far the parchment of a speech window reaches beyond its text; twice as far below, for the tail.
-constexpr float speechMargin = 34;
+/// A speech window's parchment: its picture, and how far it reaches beyond the text on each side to hold its frame
+/// and its tail.
+struct Bubble {
+    const char* picture;
+    float left, top, right, bottom;
+};
+/// Its tail leaves the left side near the top, 18 units under the text's top, and points at the speaker's face.
+constexpr Bubble tailLeft{"tutorial/speech-side", 84, 34, 34, 34};
+constexpr Bubble tailDownLeft{"tutorial/speech-above", 70, 30, 34, 58};
+constexpr Bubble tailUpLeft{"tutorial/speech-below", 70, 62, 34, 34};
 
-/// The window's rectangle is its text's; the parchment reaches beyond it, as far as `parchment` says (by default, as
-/// far as the tail below needs). Touches pass through.
-OknoTutorial& addSpeech(Node& parent, const Place& where, const char* picture, float width,
-                        const Place& parchment = fill(-speechMargin, -speechMargin, -speechMargin, -2 * speechMargin)) {
+/// The window's rectangle is its text's; the parchment reaches beyond it. Touches pass through.
+OknoTutorial& addSpeech(Node& parent, const Place& where, const Bubble& bubble, Vec2 largest) {
     Node& window = ui::box(parent, "Speech", where);
-    ui::image(window, picture, parchment);
+    ui::image(window, bubble.picture, fill(-bubble.left, -bubble.top, -bubble.right, -bubble.bottom));
     OknoTutorial& speech = window.add<OknoTutorial>();
     speech.windowRect = window.get<UiRect>();
     speech.textComponent = ui::label(window, fill(), {.size = 36});
     speech.minWidth = 200;
     speech.minHeight = 50;
-    speech.maxWidth = width;
-    speech.maxHeight = 270;
+    speech.maxWidth = largest.x;
+    speech.maxHeight = largest.y;
     auto& voice = window.add<OnEnablePlaySound>();
     voice.Sound = sound(Sfx::Speech);
     voice.Zrodlo = 4;
@@ -83,11 +89,8 @@ private:
 /// his face; the words fill the rest of the room.
 TutorialManager& addGuideInRoom(Node& root, Node& room) {
     constexpr float scale = 0.4f;
-    constexpr Vec2 feet{85, -270};  // From the room's top left corner: his hat just under its top.
-    // The side parchment reaches 34 units beyond the text and its tail 50 further at the left, 18 units below the
-    // text's top; it points at his face.
-    constexpr Vec2 words{280, -62};
-    constexpr Place parchment = fill(-84, -speechMargin, -speechMargin, -speechMargin);
+    constexpr Vec2 feet{85, -270};   // From the room's top left corner: his hat just under its top.
+    constexpr Vec2 words{280, -62};  // The text's top left corner: the tail's tip at his face, just clear of him.
     ui::place(root);
     Node& stand = ui::box(room, "Guide", {.anchor = anchor::TopLeft, .at = feet});
     stand.setLocalScale(scale);
@@ -98,22 +101,25 @@ TutorialManager& addGuideInRoom(Node& root, Node& room) {
     addSprite(cloud, "menus/cloud", SortingLayer::Default, -10).look.lit = false;
     guide.SkelAnim->node().setActive(false);
 
-    guide.oknoTut = addSpeech(room, {.anchor = anchor::TopLeft, .at = words}, "tutorial/speech-side", 440, parchment);
+    guide.oknoTut = addSpeech(room, {.anchor = anchor::TopLeft, .at = words}, tailLeft, {440, 270});
     guide.oknoTut->node().setLocalScale(0);
     auto& fitting = guide.oknoTut->node().add<SpeechRoom>();
     fitting.speech = guide.oknoTut;
     fitting.room = room.get<UiRect>();
-    fitting.taken = {words.x + speechMargin, -words.y + speechMargin};
+    fitting.taken = {words.x + tailLeft.right, -words.y + tailLeft.bottom};
     return guide;
 }
 
-/// The building tutorial's guide rides a cloud at the left, clear of the ground where the first enemies walk in, and
-/// speaks from over his head, under the counters and beside the falling blocks. Upright, he floats in the sky.
-TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
+/// The building tutorial's guide rides a cloud at the left, clear of the ground where the first enemies walk in, with
+/// the plume of his hat under the wave's number. He speaks to his right, both tails pointing at his head: the first
+/// window above the falling blocks, and the second under it, left of them and over the squares. Upright, he floats in
+/// the sky.
+TutorialManager& addGuideOnCloud(Node& root) {
     constexpr float scale = 0.4f;
-    constexpr Vec2 feet{170, 350};
+    constexpr Vec2 feet{170, 556};
     constexpr Vec2 uprightFeet{170, 1250};
-    const auto overHead = [](Vec2 at) { return Vec2{40, at.y + 620 * scale + 15}; };
+    constexpr Vec2 head{100, 183};  // From his feet: where both tails point.
+    constexpr float gap = 20;       // Between the tips of the tails, which lie inside their pictures.
     ui::place(root);
     Node& stand = ui::box(root, "Guide", {.anchor = anchor::BottomLeft, .at = feet});
     ui::whenUpright(stand, {.anchor = anchor::BottomLeft, .at = uprightFeet});
@@ -127,12 +133,18 @@ TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
     addSprite(cloud, "menus/cloud", SortingLayer::Default, -10).look.lit = false;
     guide.SkelAnim->node().setActive(false);
 
-    // Both windows speak from over his head, one at a time.
-    Node& speech = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = overHead(feet)});
-    ui::whenUpright(speech, {.anchor = anchor::BottomLeft, .at = overHead(uprightFeet)});
-    guide.oknoTut = addSpeech(speech, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
+    // Each window grows away from its tail's tip, and pops up from there.
+    Node& speech = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = feet + head});
+    ui::whenUpright(speech, {.anchor = anchor::BottomLeft, .at = uprightFeet + head}, 0.8f);
+    const Vec2 tip{6, 6};  // Of each tail, from its picture's corner.
+    guide.oknoTut = addSpeech(
+        speech, {.anchor = anchor::BottomLeft, .at = Vec2{tailDownLeft.left, tailDownLeft.bottom + gap / 2} - tip},
+        tailDownLeft, {900, 116});
     guide.oknoTut->node().setLocalScale(0);
-    guide.oknoTut2 = addSpeech(speech, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
+    guide.oknoTut2 = addSpeech(
+        speech,
+        {.anchor = anchor::TopLeft, .at = Vec2{tailUpLeft.left, -tailUpLeft.top - gap / 2} - Vec2{tip.x, -tip.y}},
+        tailUpLeft, {320, 236});
     return guide;
 }
 
@@ -140,7 +152,7 @@ TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
 
 Ref<Node> buildingTutorial() {
     return makeTemplate("Building tutorial", [](Node& root) {
-        addGuideOnCloud(root, 600);
+        addGuideOnCloud(root);
         addSteps(root.add<TutorialBudowanie>());
     });
 }
