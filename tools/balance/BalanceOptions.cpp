@@ -3,6 +3,11 @@
 #include <CLI/CLI.hpp>
 
 namespace oakhallow {
+namespace {
+
+constexpr int mostWorlds = 9999;  ///< The attackers grow no stronger after this one.
+
+}  // namespace
 
 std::variant<BalanceOptions, ExitCode> parseBalanceOptions(int argc, const char* const* argv) {
     BalanceOptions balance;
@@ -25,9 +30,7 @@ std::variant<BalanceOptions, ExitCode> parseBalanceOptions(int argc, const char*
                         habits.mostTries = 5;
                     },
                     "Think as long as a slow player, and try each stage up to 5 times");
-                app.add_option("--worlds", balance.lastWorld, "Play worlds 1 to N (3 by default)")
-                    ->option_text("N")
-                    ->check(CLI::PositiveNumber);
+                addWholeNumber(app, "--worlds", balance.lastWorld, 1, mostWorlds, "Play worlds 1 to N (3 by default)");
                 app.add_flag_callback(
                     "--weak-castle",
                     [&balance] {
