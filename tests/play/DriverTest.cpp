@@ -47,6 +47,25 @@ TEST_F(Driver, ASeededRunPlaysALevelAlikeHoweverLongItsMenusTook) {
     EXPECT_NE(first, levelAfter(0.5f, false)) << "another seed, another level";
 }
 
+TEST_F(Driver, TheBotLiftsItsFingerWhereverItsPlayStops) {
+    // Stops that fall while the bot holds a block, at a line and at the end of the time, each followed by a press.
+    startLevel(12);
+    const char* stops[] = {"autoplay 2 never logged",   "autoplay 600 Fire", "autoplay 0.7 never logged",
+                           "autoplay 1.3 never logged", "autoplay 600 Fire", "autoplay 2.9 never logged"};
+    for (int round = 0; round < 3; ++round) {
+        for (const char* stop : stops) {
+            SCOPED_TRACE(fmt::format("{} in round {}", stop, round));
+            session->run(stop);
+            ASSERT_EQ(state(), "Game");
+            press("pause");
+            wait(0.3f);
+            const bool paused = run("state").at("paused");
+            EXPECT_TRUE(paused) << "the press after the stop did its work";
+            if (paused) press("resume");
+        }
+    }
+}
+
 TEST_F(Driver, ListsEachVisibleTextWithItsBoxAndSize) {
     // The same menu at two sizes of one shape: every box and size in pixels doubles.
     std::vector<nlohmann::json> answers;
