@@ -1,6 +1,8 @@
 #include "castle/Box.h"
 #include "castle/World.h"
+#include "combat/Life_.h"
 #include "drive/Bot.h"
+#include "shared/Actions.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 
@@ -8,6 +10,8 @@ namespace oakhallow {
 namespace {
 
 using Driver = Play;
+
+class Listener : public Component {};
 
 TEST_F(Driver, RefusesBadCommandsAndGoesOn) {
     launch();
@@ -64,6 +68,20 @@ TEST_F(Driver, TheBotLiftsItsFingerWhereverItsPlayStops) {
             if (paused) press("resume");
         }
     }
+}
+
+TEST_F(Driver, TheKingsLowestCountsTheBlowOfTheFightsLastFrame) {
+    startLevel(2);
+    // A blow that lands as the win comes, as a last arrow's would.
+    Listener* blow = &sceneRoot().addChild("Blow").add<Listener>();  // Goes with the scene.
+    Actions::GameWin.subscribe(blow, [] {
+        const Ref<Life_> king = helper().KrolWGrze.front()->get<Life_>();
+        king->SetCurrentLife(king->Life() - king->LifeMax / 2);
+    });
+    const LevelResult result = playLevel(*session);
+    ASSERT_TRUE(result.won);
+    EXPECT_LT(result.kingsHealth, 0.55f);
+    EXPECT_LE(result.lowestKing, result.kingsHealth);
 }
 
 TEST_F(Driver, ListsEachVisibleTextWithItsBoxAndSize) {

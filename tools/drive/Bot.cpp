@@ -89,7 +89,8 @@ public:
         const float start = Time::realNow();
         std::optional<LevelResult> result;
         while (!session_.ended() && inLevel() && Time::realNow() < start + seconds) {
-            if (!result && GameMenager::instance->MyGameState() == GameState::Game) watchTheFight();
+            // The look that finds the fight over still counts, for the blows of its last frames.
+            if (!result) watchTheFight();
             if (!result && GameMenager::instance->MyGameState() != GameState::Game) {
                 result = takeStock(start);
                 result->mostBoxes = mostStanding_;
