@@ -94,7 +94,7 @@ public:
             if (!result && GameMenager::instance->MyGameState() != GameState::Game) {
                 result = takeStock(start);
                 result->mostBoxes = mostStanding_;
-                result->lowestKing = lowestKing_;
+                result->lowestKing = std::min(lowestKing_, result->kingsHealth);  // Also once he has left the list.
                 if (!result->won && result->kingsHealth <= 0) result->kingFelledBy = lastStriker_;
             }
             if (GameMenager::instance->PauzaWGrze) {
