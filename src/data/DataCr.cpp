@@ -109,6 +109,7 @@ void DataCr::LoadZmienne() {
 void DataCr::NadpiszLocalDate() {
     // The local game gives way only to a copy that is known to read back.
     if (!Clouddata || !decodeOrLog(encodeSaveFile(*Clouddata), "The cloud copy") || !writeFile(*Clouddata)) return;
+    saveDue = false;  // Whatever the local game still asked to save is given up with it.
     LoadZmienne();
     logInfo("NadpiszLocalDate  totalCoins-{}", InstDataKlas.Kroki);
     loadScene(bootScene);

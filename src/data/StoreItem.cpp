@@ -202,13 +202,7 @@ void StoreItem::NaZebranieProdukcji() {
 void StoreItem::PokazCzasProdukcji() {
     const double secondsLeft = secondsBetween(Clock::localNow(), productionEnd());
     SkalaProgressu = productionSeconds() > 0 ? static_cast<float>(1 - secondsLeft / productionSeconds()) : 1;
-
-    // A countdown counts whole seconds up: it shows 00s only when the time is up, not while the bar still fills.
-    const auto whole = static_cast<long long>(std::ceil(std::max(secondsLeft, 0.0)));
-    const long long hours = whole / 3600 % 24;
-    const long long minutes = whole / 60 % 60;
-    CountDownText = hours > 0 ? fmt::format("{}{} : {:02}{}", hours, translate("h"), minutes, translate("min"))
-                              : fmt::format("{}{} : {:02}{}", minutes, translate("min"), whole % 60, translate("sec"));
+    CountDownText = countdownText(secondsLeft);
 }
 
 void StoreItem::SetPrice(int Length, int StarPrice, int OileZwiekszac) {

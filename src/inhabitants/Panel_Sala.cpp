@@ -75,6 +75,8 @@ void Panel_Sala::onEnable() {
     listen(Input::touchStart,
            [this](const Gesture& touch) { touchMayClose_ = !tutorialRunning_ && !touch.startedOverUi; });
     listen(Input::touchUp, &Panel_Sala::On_TouchUp);
+    if (opened_) resumeDancing();
+    if (welcoming_) resumeWelcome();
 }
 
 void Panel_Sala::onStart() {
@@ -99,6 +101,7 @@ void Panel_Sala::onStart() {
     developerButton->setActive(helper().DebugMoode);
     tutorialRunning_ = !tutorialDone() || helper().DebugMoode;
     if (tutorialRunning_) instantiate(GameMenager::instance->Tutorial2, node());
+    opened_ = true;
 }
 
 void Panel_Sala::KoniecTutoriala() {
@@ -159,30 +162,70 @@ void Panel_Sala::SapmujKsiecznikiTeCoJuzMamPrzyKrolu(const Records& ksiezniczki)
     for (const auto& figure : ZespamowaneKsiezczki) figure->Brawo();
 }
 
-void Panel_Sala::SapmujKsiecznikiSwiezoZdobyte(const Records& Ile) { start(SapmujKsiecznikiSwiezoZdobyteE(Ile)); }
+void Panel_Sala::SapmujKsiecznikiSwiezoZdobyte(const Records& Ile) {
+    welcoming_ = true;
+    toWelcome_ = Ile;
+    arrivals_ = Payouts::owe(*this, countOf(Ile), welcomeWonPrincesses);
+    start(SapmujKsiecznikiSwiezoZdobyteE());
+}
 
-Routine Panel_Sala::SapmujKsiecznikiSwiezoZdobyteE(Records Ile) {
-    const Payout arrivals = Payouts::owe(*this, countOf(Ile), welcomeWonPrincesses);
+Routine Panel_Sala::SapmujKsiecznikiSwiezoZdobyteE() {
     ZamknijBtn->setActive(false);
     AudioApplause->Play(2, 1);
     co_await seconds(0.1f);
 
     ObjApplauseLoop->setActive(true);
-    Figures newcomers;
-    for (; !Ile.empty(); Ile.pop_back()) {
-        Spamuj({0.3f, 0.7f}, {0.1f, RandomRangeY.x + OffsetYNaDole - 0.05f}, {Ile.back()});
-        const auto figure = newcomers.emplace_back(ZespamowaneKsiezczki.back());
+    while (!toWelcome_.empty()) {
+        // Taken off the list before the wait, so that a welcome cut short and resumed brings no one in twice.
+        const KsiezniczData record = toWelcome_.back();
+        toWelcome_.pop_back();
+        Spamuj({0.3f, 0.7f}, {0.1f, RandomRangeY.x + OffsetYNaDole - 0.05f}, {record});
+        const auto figure = uncounted_.emplace_back(ZespamowaneKsiezczki.back());
         logInfo("Tu5{}", figure->ksiezniczData.Czynsz);
         figure->SpadamZGory();
         figure->SwiezoZdobyty();
-        arrivals.pay(1);
+        arrivals_.pay(1);
         co_await seconds(secondsBetweenArrivals);
     }
     DataCr::instance->saveThisFrame();
     co_await seconds(1.4f);
 
-    DodajDoPodatkuCzynszNowychKsiezniczekF(newcomers);
+    DodajDoPodatkuCzynszNowychKsiezniczekF(std::exchange(uncounted_, {}));
     co_await seconds(2);
+    welcoming_ = false;
+    if (tutorialDone()) ZamknijBtn->setActive(true);
+}
+
+// Switching the card off put every figure's animation back to its start. Those who were here before applaud the
+// newcomers, as on arrival.
+void Panel_Sala::resumeDancing() {
+    const std::size_t applauding = IleZdobytych.empty() ? 0 : IleJuzMamKsiezniczek.size();
+    for (std::size_t i = 0; i < ZespamowaneKsiezczki.size(); ++i) {
+        Ksiezniczka_UI& figure = *ZespamowaneKsiezczki[i];
+        if (i < applauding) {
+            figure.Brawo();
+        } else {
+            figure.Tancujcie(WybranyTaniec);
+        }
+    }
+}
+
+// A chest screen switches the card off, which ends its routines, and on again when it closes. Switching off has
+// already entered every newcomer into the record, and the tax has just counted the whole floor anew; what is left of
+// the welcome is the newcomers still to come in, and then the way out.
+void Panel_Sala::resumeWelcome() {
+    // Rents still on their way or counting up belong to the tax's old count.
+    killTweens(Podatek_Menager);
+    for (const auto& figure : ZespamowaneKsiezczki) {
+        killTweens(figure->KontIleKasy);
+        figure->KontIleKasy->setActive(false);
+    }
+    uncounted_.clear();
+    if (!toWelcome_.empty()) {
+        start(SapmujKsiecznikiSwiezoZdobyteE());
+        return;
+    }
+    welcoming_ = false;
     if (tutorialDone()) ZamknijBtn->setActive(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/KsiezniczData.h"
 #include "platform/scene/Scene.h"
+#include "shared/Payouts.h"
 
 namespace oakhallow {
 
@@ -95,11 +96,20 @@ private:
     void onStart() override;
     void dress(Ksiezniczka_UI& figure, const KsiezniczData& record) const;
     Routine PokazToCoMamE();
-    Routine SapmujKsiecznikiSwiezoZdobyteE(Records Ile);
+    Routine SapmujKsiecznikiSwiezoZdobyteE();
+    /// Sets the figures going again after something has covered the hall, which stopped them.
+    void resumeDancing();
+    /// Goes on with the welcome after something has covered the hall and cut it short.
+    void resumeWelcome();
     Routine Testowanie(Figures figures);
 
     bool tutorialRunning_ = false;
     bool touchMayClose_ = false;
+    bool opened_ = false;     ///< The card has been shown; enabled again, it comes back from under something.
+    bool welcoming_ = false;  ///< The newcomers' welcome has begun and the way out is not back yet.
+    Records toWelcome_;       ///< Newcomers still to come in, the next one last.
+    Figures uncounted_;       ///< Newcomers on the floor whose rents have not gone to the tax yet.
+    Payout arrivals_;         ///< The newcomers' entry into the record.
 };
 
 }  // namespace oakhallow

@@ -141,6 +141,7 @@ void KartaInCoinStore::OdswiezKartySprawdzCzySaDostepneitc() {
 
 void KartaInCoinStore::refreshFreeChest() {
     const bool ready = timerIsUp();
+    Button->TextSrodek->style.wrap = ready;  // A countdown reads as one figure: it shrinks to keep to one line.
     showButton(ready, ready ? translate("Claim") : timeLeft());
     if (PierwszyRaz && ready == Aktywny) return;
 

@@ -5,7 +5,6 @@
 #include "flow/GameMenager.h"
 #include "inhabitants/Panel_Sala.h"
 #include "platform/canvas/Button.h"
-#include "platform/canvas/Localisation.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/ParticleSystem.h"
 #include "shared/MyFunction.h"
@@ -51,14 +50,7 @@ bool CzasDoPokazania::CzyPodatekJestDostepny() {
     return due;
 }
 
-void CzasDoPokazania::PokazCzasDoPodatku() {
-    const auto left = static_cast<std::int64_t>(secondsLeft());
-    const auto hours = left / 3600 % 24;
-    const auto minutes = left / 60 % 60;
-    CountDownText->setText(hours > 0
-                               ? fmt::format("{}{} : {:02}{}", hours, translate("h"), minutes, translate("min"))
-                               : fmt::format("{}{} : {:02}{}", minutes, translate("min"), left % 60, translate("sec")));
-}
+void CzasDoPokazania::PokazCzasDoPodatku() { CountDownText->setText(countdownText(secondsLeft())); }
 
 void CzasDoPokazania::ZapiszCzasPobraniaIZacznijOdliczanie(DateTime time) {
     CzasOstatniegoPobrania = time;

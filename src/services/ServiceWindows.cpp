@@ -22,7 +22,9 @@ void ClaudWindow::UpdateText() {
 }
 
 void ClaudWindow::BtnClaud() {
-    Payouts::settleAll();  // What the local game still owes must not end up in the cloud's.
+    // What the local game still owes goes with it, rather than into the cloud's. Nothing of it is written: until the
+    // cloud's game is in the file, the file must keep the lower counter that has the question asked again.
+    Payouts::settleUnsaved();
     DataCr::instance->NadpiszLocalDate();
 }
 

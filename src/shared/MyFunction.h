@@ -285,4 +285,9 @@ private:
 /// The shared asset.
 MyFunction& helper();
 
+/// The time left as a countdown shows it: hours and minutes, or under an hour minutes and seconds. Each part is the
+/// whole part of the time left, so that 1:59.9 reads 1 minute 59 and a countdown never shows more than is left. Whole
+/// days are not shown.
+std::string countdownText(double secondsLeft);
+
 }  // namespace oakhallow

@@ -85,10 +85,16 @@ void MyFunction::ZebranyFreeChest(const std::string& NazwaZmiennejCzasu) const {
 std::string MyFunction::IleCzasuPozostalo(const std::string& NazwZmiennejCzasu, int CoIleMinut) const {
     const DateTime ready = addMinutes(DataCr::instance->LoadDataTime(NazwZmiennejCzasu), CoIleMinut);
     const auto left = static_cast<std::int64_t>(std::max(0.0, secondsBetween(Clock::localNow(), ready)));
-    const std::int64_t d = left / 86400, h = left / 3600 % 24, min = left / 60 % 60, sec = left % 60;
+    const std::int64_t d = left / 86400, h = left / 3600 % 24, min = left / 60 % 60;
     if (d > 0) {
         return fmt::format("{}{} : {:02}{} : {:02}{}", d, translate("d"), h, translate("h"), min, translate("min"));
     }
+    return countdownText(static_cast<double>(left));
+}
+
+std::string countdownText(double secondsLeft) {
+    const auto left = static_cast<std::int64_t>(std::max(0.0, secondsLeft));
+    const std::int64_t h = left / 3600 % 24, min = left / 60 % 60, sec = left % 60;
     if (h > 0) return fmt::format("{}{} : {:02}{}", h, translate("h"), min, translate("min"));
     return fmt::format("{}{} : {:02}{}", min, translate("min"), sec, translate("sec"));
 }

@@ -139,8 +139,12 @@ Payout Payouts::oweGems(Component& owner, int count) {
 }
 
 void Payouts::settleAll() {
-    creditAll([](const Debt&) { return true; });
+    settleUnsaved();
     if (DataCr::instance) DataCr::instance->SaveZmienne();
+}
+
+void Payouts::settleUnsaved() {
+    creditAll([](const Debt&) { return true; });
 }
 
 }  // namespace oakhallow

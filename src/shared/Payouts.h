@@ -69,6 +69,8 @@ public:
     /// Credits everything, oldest first, and writes the file at once. Runs on quit, on going to the background and
     /// before a reload.
     static void settleAll();
+    /// Credits everything, oldest first, into a live record that is about to be given up, and writes nothing.
+    static void settleUnsaved();
 
 private:
     static Payout owe(Component& owner, int count, std::function<void(int)> credit, Entry entry);

@@ -63,7 +63,12 @@ void Btn_WyjdzDoMenu::OnClick() { GameMenager::instance->NextMenuKarta(); }
 void Btn_WyjdzDoMenu::onFrame() {
     if (!Input::backPressed() || GameMenager::instance->OknoOtwarteZXemDoZamkykania) return;
     GameMenager::instance->BylWcisnietyBtnBackOnAndridze = true;
-    OnClick();
+    Input::consumeBack();  // One card a press, though the next may show its way out at once.
+    if (const Ref<Button> leave = node().get<Button>()) {
+        leave->click();
+    } else {
+        OnClick();
+    }
 }
 
 void Okno_Gratulacje::Click() { WinBooking::instance->startNextWorld(); }

@@ -53,7 +53,8 @@ private:
     void onDestroy() override;
 };
 
-/// Leaves a card for the next one, when bound to a button and on the back key.
+/// Leaves a card for the next one, when bound to a button and on the back key. On the node of a card's leave button
+/// it lets the back key press that button, whenever the button shows.
 class Btn_WyjdzDoMenu : public Component {
 public:
     void OnClick();

@@ -64,6 +64,70 @@ TEST_F(Assets, EveryTermThatContentOrCodeNamesIsInEveryLanguage) {
     }
 }
 
+/// Lower case for the letters of plain ASCII; the others are left as they are, which is enough for the words below.
+std::string lowered(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return text;
+}
+
+// A player learns a thing by its name: the plate, the card and the market call each thing by one word in a language.
+TEST_F(Assets, EachThingIsCalledByOneWordInEachLanguage) {
+    struct OneWord {
+        const char* language;
+        std::vector<const char*> terms;   ///< The texts that name the thing.
+        const char* word;                 ///< Its word, or the stem of it, in lower case.
+        std::vector<const char*> rivals;  ///< Other words for it, which no text of the language may use, as patterns.
+    };
+    const std::vector<const char*> level{"Level", "UnlocksAtStage"};
+    const std::vector<const char*> powers{"TabPowerUps", "OfferEpicContents"};
+    const std::vector<const char*> enemies{"_Armata1_Opis", "_CastleDefence3_Opis", "_PowerUps4_Opis", "_Units1_Opis"};
+    const std::vector<const char*> boxes{"_Wall1_Opis", "_Wall2_Opis",      "_Wall3_Opis",
+                                         "_Wall4_Opis", "_Wall_MaleL_Opis", "_Wall5_Opis"};
+    const std::vector<OneWord> words{
+        {"en", level, "level", {"stage"}},
+        {"pl", level, "poziom", {"etap"}},
+        {"de", level, "stufe", {"level", "etappe"}},
+        {"es", level, "nivel", {"etapa"}},
+        {"en", powers, "power", {"power-up"}},
+        {"pl", powers, "moc", {"wzmocnie"}},
+        {"de", powers, "kräfte", {"extra"}},
+        {"es", powers, "poder", {"potenciador"}},
+        {"en", enemies, "enem", {"attacker", R"(\bfoe)"}},
+        {"pl", enemies, "wrog", {"napastni"}},
+        {"de", enemies, "feind", {"angreifer"}},
+        {"es", enemies, "enemig", {"atacante"}},
+        {"en", boxes, "box", {}},
+        {"pl", boxes, "kost", {}},
+        {"de", boxes, "stein", {}},
+        {"es", boxes, "cubo", {}},  // Not "bloque": that is the block that the boxes make up.
+        {"de", {"Gems", "Get Free Gems", "OfferChestContents"}, "edelstein", {"juwel"}},
+        {"de", {"KrokSala1", "KrokSala2", "_ResFrozenMan_Opis", "_Wall3_Opis"}, "kammer", {R"(\bgemach\b)"}},
+        {"de", {"Krok1", "StatSelfGeneration", "OfferChestContents"}, "block", {"mauerstein"}},
+        {"de", {"OfferStarterPack", "starter__pack"}, "startpaket", {"starterpaket"}},
+        {"pl", {"TabBallroom", "KrokSala1"}, "sal", {}},
+        {"es", {"Claim", "Claimed"}, "recog", {"reclam"}},
+        {"es", {"Currency"}, "divisa", {}},  // Not "monedas": those are the coins, one of the currencies.
+        {"en", {"CollectTax", "KrokSala2"}, "collect", {}},
+        {"pl", {"CollectTax", "KrokSala2"}, "pob", {}},
+        {"de", {"CollectTax", "KrokSala2"}, "treib", {}},
+        {"es", {"CollectTax", "KrokSala2"}, "recaud", {}},
+    };
+    for (const OneWord& row : words) {
+        const auto texts = nlohmann::json::parse(contentsOf(assetPath(std::string("text/") + row.language + ".json")));
+        for (const char* term : row.terms) {
+            EXPECT_THAT(lowered(texts.at(term)), testing::HasSubstr(row.word)) << term << " in " << row.language;
+        }
+        for (const auto& [term, text] : texts.items()) {
+            for (const char* rival : row.rivals) {
+                EXPECT_FALSE(std::regex_search(lowered(text), std::regex(rival)))
+                    << term << " in " << row.language << " calls " << row.word << " otherwise: " << text;
+            }
+        }
+    }
+}
+
 TEST_F(Assets, EveryPictureDrawsSomethingAndEveryTrackAndPictureThatIsNamedExists) {
     const std::regex unsupported("<(use|text|filter|mask|clipPath)\\b");
     for (const fs::path& path : filesIn(assetPath("art/"), ".svg")) {

@@ -114,7 +114,7 @@ TEST_F(Item, AProductionCountsFromTheWholeSecondOfItsStart) {
     now = addSeconds(now, 0.79);
     EXPECT_THAT(buttons(), ElementsAre(Upgrade, WTrakcieProdukcji));
     item.PokazCzasProdukcji();
-    EXPECT_EQ(item.CountDownText, "0" + translate("min") + " : 01" + translate("sec")) << "not 00 while running";
+    EXPECT_EQ(item.CountDownText, "0" + translate("min") + " : 00" + translate("sec")) << "the part left, as it is";
     now = addSeconds(now, 0.02);
     EXPECT_THAT(buttons(), ElementsAre(Upgrade, CollectProdukcje));
 

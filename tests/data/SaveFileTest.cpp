@@ -242,6 +242,7 @@ TEST_F(Saving, TheCloudCopyReplacesTheFileWithItsOwnCounterOrNotAtAll) {
     runFrames(1);
     EXPECT_EQ(playerData().Stage, 1);
 
+    data.saveThisFrame();  // For the local game, which gives way before the frame ends.
     data.NadpiszLocalDate();
     runFrames(1);
     EXPECT_EQ(stored().Stage, 9);

@@ -1,13 +1,21 @@
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
+#include "flow/Tutorial.h"
 #include "inhabitants/Panel_Sala.h"
 #include "meta/PodatekMenager.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Localisation.h"
+#include "platform/canvas/Text.h"
+#include "platform/canvas/UiRect.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 
 namespace oakhallow {
 namespace {
+
+constexpr int highestItemNumber = 34;
 
 KsiezniczData lodger(int rent) { return {"Ksiezniczka_nowa2", "Rude", "Kucyk", rent, rent}; }
 
@@ -32,6 +40,14 @@ protected:
 
     static PodatekMenager& tax() { return *Panel_Sala::instance->Podatek_Menager; }
     void tapTheFloor() { run("tap 900 560"); }
+    /// Knocks twice and opens the chest that stands on the screen, and waits for its cards to land.
+    void openTheChest() {
+        for (int tap = 0; tap < 3; ++tap) {
+            run("tap 640 400");
+            wait(0.2f);
+        }
+        wait(3);
+    }
 };
 
 TEST_F(Ballroom, NewcomersAreSavedLastWonFirstAndOverlappingCountsEndOnTheSum) {
@@ -171,6 +187,44 @@ TEST_F(Ballroom, TheTouchesOfTheTutorialGoOnAndSaySoButDoNotCloseIt) {
     }
 }
 
+TEST_F(Ballroom, TheGuidesWordsStayClearOfTheDancersOnEveryScreenInEveryLanguage) {
+    const char* const looks[] = {"Ksiezniczka_nowa1", "Ksiezniczka_nowa2", "Ksiezniczka_nowa3", "Ksiezniczka_nowa4"};
+    Panel_Sala::Records crowd;
+    for (int i = 0; i < 24; ++i) crowd.push_back({looks[i % 4], "", "", 5, 5});
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
+        for (const std::string language : {"en", "pl", "de", "es"}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", width, height, language));
+            options.width = width;
+            options.height = height;
+            launch([&](PlayerData& record) {
+                record.Reset();
+                record.StringDict["Jezyk"] = language;
+                record.BoolDict["PierwszyRaz"] = true;
+                record.Stage = 2;
+                record.ListaKsiezniczek = crowd;
+            });
+            ASSERT_EQ(Localisation::current().code, language);
+            // The first visit follows the first princess won.
+            GameMenager::instance->ZdobyteKsiazniczki = {{looks[0], "", "", 30, 30}, {looks[2], "", "", 9, 9}};
+            reenter();
+            const OknoTutorial& speech = *Panel_Sala::instance->node().getInChildren<TutorialManager>()->oknoTut;
+            for (int text = 1; text <= 2; ++text) {
+                wait(1.5f);
+                const Rect parchment = speech.node().getInChildren<Image>()->node().get<UiRect>()->worldRect();
+                for (const Ref<Ksiezniczka_UI>& dancer : Panel_Sala::instance->ZespamowaneKsiezczki) {
+                    EXPECT_FALSE(parchment.overlaps(dancer->node().getInChildren<Skeleton>()->worldBounds()))
+                        << "text " << text;
+                    if (dancer->KontIleKasy->isActive()) {
+                        EXPECT_FALSE(parchment.overlaps(dancer->TextIleKasy->node().get<UiRect>()->worldRect()))
+                            << "rent, text " << text;
+                    }
+                }
+                tapTheFloor();
+            }
+        }
+    }
+}
+
 TEST_F(Ballroom, ATutorialCutShortByAChestBeginsAgain) {
     enter({lodger(9)}, {}, false);
     GameMenager::instance->OpenCommonCheest(false);
@@ -181,6 +235,99 @@ TEST_F(Ballroom, ATutorialCutShortByAChestBeginsAgain) {
         tapTheFloor();
     }
     EXPECT_TRUE(waitUntil(1, [&] { return canPress("next"); }));
+}
+
+TEST_F(Ballroom, AChestOverTheHallLetsItsWelcomeEndItsDanceGoOnAndItsWayOutComeBack) {
+    struct Case {
+        float moment;
+        Panel_Sala::Records won;
+    };
+    const Panel_Sala::Records three{lodger(30), lodger(9), lodger(20)};
+    // Before the first newcomer, among them, before the count, during it, after it before the way out, with a rent
+    // that is still counting up when the chest closes, and with no newcomers at all.
+    for (const Case& c : {Case{0.05f, three},
+                          {0.35f, three},
+                          {1.0f, three},
+                          {2.4f, three},
+                          {3.9f, three},
+                          Case{2.4f, {lodger(300)}},
+                          Case{0.5f, {}}}) {
+        SCOPED_TRACE(fmt::format("{} s, {} won", c.moment, c.won.size()));
+        enter({lodger(4)}, c.won);
+        wait(c.moment);
+        GameMenager::instance->OpenCommonCheest(false);
+        openTheChest();
+        press("claim");
+        ASSERT_TRUE(waitUntil(6, [this] { return canPress("next"); })) << "no way out";
+        EXPECT_EQ(Panel_Sala::instance->ZespamowaneKsiezczki.size(), c.won.size() + 1);
+        wait(16);
+        int rents = 4;
+        for (const KsiezniczData& princess : c.won) rents += princess.Czynsz;
+        EXPECT_EQ(tax().PodatekDoPobrania, rents);
+        EXPECT_EQ(playerData().ListaKsiezniczek.size(), c.won.size() + 1);
+        EXPECT_EQ(savedRecord().ListaKsiezniczek.size(), c.won.size() + 1);
+        // The one who was here applauds the newcomers, who dance; with none, she dances.
+        const Panel_Sala& hall = *Panel_Sala::instance;
+        for (std::size_t i = 0; const Ref<Ksiezniczka_UI>& figure : hall.ZespamowaneKsiezczki) {
+            EXPECT_EQ(figure->Anim->state(), i++ == 0 && !c.won.empty() ? "Brawo" : hall.WybranyTaniec) << i;
+        }
+        press("next");
+        EXPECT_EQ(state(), "Menu");
+    }
+}
+
+TEST_F(Ballroom, TheChestTakenJustBeforeTheLastStagesPrincessComesInLeavesAWayOut) {
+    launch([](PlayerData& record) {
+        record.Stage = 43;
+        for (int number = 1; number <= highestItemNumber; ++number)
+            record.IntDict[toString(static_cast<ItemsName>(number)) + "_Upgrade"] = 5;
+        record.BoolDict["TutWSali"] = true;
+    });
+    press("start");
+    run("autoplay");
+    ASSERT_FALSE(GameMenager::instance->ZdobyteKsiazniczki.empty());
+    press("take");
+    press("next");
+    ASSERT_TRUE(waitUntil(5, [] { return static_cast<bool>(GameMenager::instance->StronaZeSkrzynia); }));
+    EXPECT_EQ(state(), "SalaBalowa");
+    openTheChest();
+    press("claim");
+    EXPECT_TRUE(waitUntil(8, [this] { return canPress("next"); }));
+    press("next");
+    EXPECT_NE(state(), "SalaBalowa");
+}
+
+TEST_F(Ballroom, TheBackKeyLeavesByTheArrowWhenItShows) {
+    for (const std::string language : {"en", "pl", "de", "es"}) {
+        for (const bool taking : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", language, taking ? "after a take" : "before"));
+            launch([&language](PlayerData& record) {
+                record.Reset();
+                record.StringDict["Jezyk"] = language;
+                record.BoolDict["PierwszyRaz"] = true;  // Not a first start, which takes the device's language.
+                record.Stage = 2;
+                record.ListaKsiezniczek = {lodger(9)};
+                record.BoolDict["TutWSali"] = true;
+            });
+            ASSERT_EQ(Localisation::current().code, language);
+            GameMenager::instance->ZdobyteKsiazniczki = {lodger(5)};
+            reenter();
+            run("back");
+            wait(0.2f);
+            EXPECT_EQ(state(), "SalaBalowa") << "the welcome has no way out yet";
+
+            ASSERT_TRUE(waitUntil(6, [this] { return canPress("next"); }));
+            if (taking) {
+                if (canPress("tax")) press("tax");
+                press("take");
+                EXPECT_FALSE(canPress("take"));
+            }
+            run("back");
+            wait(0.2f);
+            EXPECT_EQ(state(), "Menu");
+            EXPECT_FALSE(GameMenager::instance->ZespOkno) << "the key left the ballroom and asked nothing more";
+        }
+    }
 }
 
 TEST_F(Ballroom, FiguresWearTheirStoredLooksAndUnknownOnesKeepTheDefault) {

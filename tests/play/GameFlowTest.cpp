@@ -83,6 +83,32 @@ TEST_F(GameFlow, TheBackKeyLeavesACardWithoutAskingAndIsFreeAgainAfterwards) {
     }
 }
 
+TEST_F(GameFlow, TheBackKeyTakesEachCardAfterAWinToTheNextOnceItsWayOutShows) {
+    launch([](PlayerData& record) {
+        record.Stage = 2;  // The next stage unlocks an item.
+        record.BoolDict["TutWSali"] = true;
+    });
+    press("start");
+    wait(1);
+    game().ZdobyteKsiazniczki.push_back({"Ksiezniczka_nowa2", "", "", 5, 5});
+    run("autoplay");
+    for (const auto& [card, next] :
+         {std::pair{"VictoryPage", "SalaBalowa"}, {"SalaBalowa", "OdblkowanePage"}, {"OdblkowanePage", "Menu"}}) {
+        SCOPED_TRACE(card);
+        ASSERT_EQ(state(), card);
+        if (!canPress("next")) {
+            back();
+            EXPECT_EQ(state(), card) << "left before its way out showed";
+        }
+        ASSERT_TRUE(waitUntil(10, [this] { return canPress("next"); }));
+        back();
+        EXPECT_EQ(state(), next);
+    }
+    EXPECT_FALSE(game().ZespOkno);
+    back();
+    EXPECT_TRUE(game().ExitWindowOtwarte) << "the map's own question still comes";
+}
+
 TEST_F(GameFlow, AWindowThatTakesTheBackKeyKeepsItFromTheCardBeneath) {
     launch();
     press("settings");

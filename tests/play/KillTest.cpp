@@ -1,7 +1,9 @@
 // Kills the real driver program at the moments when the player pays or is paid, and checks after a restart that
-// each deal is either wholly made or, where nothing of it was shown yet, not made at all.
+// each deal is either wholly made or, where nothing of it was shown yet, not made at all. The player's choice of the
+// cloud's game over this device's is held to the same.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "data/PlayerDataJson.h"
 #include "data/SaveFile.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Files.h"
@@ -30,7 +33,13 @@ using namespace std::chrono_literals;
 /// The driver program on pipes.
 class Driver {
 public:
-    explicit Driver(const std::string& dataDir) {
+    struct Setup {
+        std::string cloudDir;  ///< The stand-in cloud that the player is signed in to; none when empty.
+        /// The program stops itself just before a new file takes the place of this one, until it is resumed.
+        std::string stopBeforeReplacing;
+    };
+
+    explicit Driver(const std::string& dataDir, const Setup& setup = {}) {
         int toChild[2], fromChild[2];
         if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t actions;
@@ -40,15 +49,25 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
             posix_spawn_file_actions_addclose(&actions, end);
-        std::string program = OAKHALLOW_DRIVE, option = "--data-dir", folder = dataDir;
-        char* argv[] = {program.data(), option.data(), folder.data(), nullptr};
-        const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+        std::vector<std::string> arguments = {OAKHALLOW_DRIVE, "--data-dir", dataDir}, environment;
+        if (!setup.cloudDir.empty()) arguments.insert(arguments.end(), {"--cloud-dir", setup.cloudDir});
+        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+        if (!setup.stopBeforeReplacing.empty())
+            environment.push_back("OAKHALLOW_DRIVE_STOP_BEFORE_REPLACING=" + setup.stopBeforeReplacing);
+        const auto pointers = [](std::vector<std::string>& texts) {
+            std::vector<char*> list;
+            for (std::string& text : texts) list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        std::vector<char*> argv = pointers(arguments), envp = pointers(environment);
+        const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         close(toChild[0]);
         close(fromChild[1]);
         to_ = fdopen(toChild[1], "w");
         from_ = fdopen(fromChild[0], "r");
-        if (failed != 0) throw std::runtime_error("cannot start " + program);
+        if (failed != 0) throw std::runtime_error("cannot start " + arguments[0]);
     }
     ~Driver() {
         kill();
@@ -73,6 +92,28 @@ public:
     json run(const std::string& line) {
         send(line);
         return answer();
+    }
+    /// Runs a command through the stops that it makes: at each, `resume` says whether the program goes on or is
+    /// killed there. Gives the answer, or nothing once killed.
+    std::optional<json> runThroughStops(const std::string& line, const std::function<bool()>& resume) {
+        send(line);
+        for (auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status)) {
+                if (!resume()) {
+                    kill();
+                    return std::nullopt;
+                }
+                ::kill(pid_, SIGCONT);
+            }
+            pollfd answering{.fd = fileno(from_), .events = POLLIN, .revents = 0};
+            if (poll(&answering, 1, 5) > 0) return answer();
+        }
+        throw std::runtime_error(line + ": no answer");
+    }
+    bool canPress(const std::string& button) {
+        const json buttons = run("ui").at("buttons");
+        return std::ranges::any_of(buttons, [&](const json& reachable) { return reachable.at("name") == button; });
     }
     void kill() {
         if (pid_ <= 0) return;
@@ -331,6 +372,76 @@ TEST(Kill, NearTheBoundWhatWasShownWhenACreditLandedSurvives) {
     }
     for (auto& run : runs) {
         for (const std::string& fault : run.get()) ADD_FAILURE() << fault;
+    }
+}
+
+/// What tells one game in a save file from another.
+struct Written {
+    int Kroki, Stage, TotalCoins;
+    bool operator==(const Written&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Written& game) {
+        return out << "counter " << game.Kroki << ", stage " << game.Stage << ", " << game.TotalCoins << " coins";
+    }
+};
+
+Written storedIn(const std::string& path) {
+    const PlayerData record = decodeSaveFile(readFile(path, maxSaveFileBytes).value()).record;
+    return {record.Kroki, record.Stage, record.TotalCoins};
+}
+
+// Keeping the cloud's game replaces the file with the cloud's record and counter, and nothing of the local game is
+// written in between: killed before that, the file keeps the local game under its lower counter, and the question
+// comes again.
+TEST(Kill, KeepingTheCloudCopyLeavesItInTheFileOrTheQuestionToComeAgain) {
+    // Killed just before the first, second and third file that the choice writes, or once the game stands again
+    // after fewer.
+    for (std::size_t killAt = 1; killAt <= 3; ++killAt) {
+        SCOPED_TRACE(killAt);
+        const std::string dataDir = scratchFolder(fmt::format("device{}", killAt));
+        const std::string cloudDir = scratchFolder(fmt::format("cloud{}", killAt));
+        const std::string savePath = dataDir + "/Data_Oakhallow.XML";
+        ASSERT_TRUE(writeFileAtomically(savePath, encodeSaveFile(midGame())));
+        {
+            Driver first(dataDir);  // What the game saves when it first starts on this file, it saves here.
+            play(first, "wait 1; quit");
+            first.join();
+        }
+        const Written local = storedIn(savePath);
+        PlayerData cloudRecord = decodeSaveFile(readFile(savePath, maxSaveFileBytes).value()).record;
+        cloudRecord.Kroki = local.Kroki + 1;
+        cloudRecord.Stage = 30;
+        cloudRecord.TotalCoins = 99'999;
+        const Written cloud{cloudRecord.Kroki, cloudRecord.Stage, cloudRecord.TotalCoins};
+        ASSERT_TRUE(writeFileAtomically(cloudDir + "/snappy2", toJson(cloudRecord)));
+
+        std::vector<Written> writes;
+        {
+            Driver driver(dataDir, {.cloudDir = cloudDir, .stopBeforeReplacing = savePath});
+            const auto resume = [&] {
+                writes.push_back(storedIn(savePath + ".tmp"));
+                return writes.size() < killAt;
+            };
+            ASSERT_TRUE(driver.runThroughStops("wait 2", resume));
+            ASSERT_TRUE(writes.empty()) << "nothing is saved while the question waits";
+            ASSERT_TRUE(driver.canPress("keep-cloud"));
+            if (driver.runThroughStops("press keep-cloud", resume) && driver.runThroughStops("wait 2", resume))
+                driver.kill();
+        }
+        ASSERT_FALSE(writes.empty());
+        EXPECT_EQ(writes.front(), cloud) << "the first write after the choice is the cloud's record as it is";
+        for (const Written& write : writes) {
+            EXPECT_TRUE(write.Stage == cloud.Stage && write.TotalCoins == cloud.TotalCoins) << "written: " << write;
+        }
+
+        Driver restarted(dataDir, {.cloudDir = cloudDir});
+        play(restarted, "wait 2");
+        const Written now = storedIn(savePath);
+        if (restarted.canPress("keep-cloud")) {
+            EXPECT_EQ(now, local) << "asked again, over the local game as it was";
+        } else {
+            EXPECT_TRUE(now.Stage == cloud.Stage && now.TotalCoins == cloud.TotalCoins && now.Kroki >= cloud.Kroki)
+                << "not asked again, over " << now;
+        }
     }
 }
 

@@ -205,6 +205,32 @@ TEST_F(Store, SelectingAnotherItemEndsTheOldOnesAnimationsButNotItsBoost) {
     EXPECT_TRUE(canPress("collect"));
 }
 
+TEST_F(Store, TheProductionCountdownShowsThePartsOfTheTimeLeftAndBoostsWhileTwoWholeMinutesRemain) {
+    constexpr double length = 90 * 60;
+    begin(0, 25, [](PlayerData& record) {
+        record.FloatDict["IleMinutTrwaProdukcja"] = 90;
+        DataCr::instance->SaveDateTime("Wall1_Produkcja", Clock::localNow());
+    });
+    press("walls");
+    const auto text = [](int first, const char* firstUnit, int second, const char* secondUnit) {
+        return fmt::format("{}{} : {:02}{}", first, translate(firstUnit), second, translate(secondUnit));
+    };
+    struct Row {
+        double left;  ///< Seconds, when the view is shown; the rows in falling order, as the clock only goes on.
+        std::string shown;
+        bool boost;
+    };
+    for (const Row& row : {Row{3959.9, text(1, "h", 5, "min"), true}, Row{120.5, text(2, "min", 0, "sec"), true},
+                           Row{119.9, text(1, "min", 59, "sec"), false}, Row{59.5, text(0, "min", 59, "sec"), false}}) {
+        const DateTime end = addSeconds(DataCr::instance->LoadDataTime("Wall1_Produkcja"), length);
+        run(fmt::format("skip {}", secondsBetween(Clock::localNow(), end) - row.left));
+        press("item-wall2");
+        press("item-wall1");  // The view is built anew with this much left.
+        EXPECT_TRUE(shows(row.shown)) << row.left << " s left: " << testing::PrintToString(run("ui").at("texts"));
+        EXPECT_EQ(canPress("boost"), row.boost) << row.left << " s left";
+    }
+}
+
 TEST_F(Store, FreeChestsAndTheStarterPackFollowTheirTimers) {
     begin(0, 0);
     openOffers("free");

@@ -1,12 +1,14 @@
 // Every button that a finger can reach is large enough for a thumb, and every text large enough to read, on every page,
-// every shape of screen and in every language; nothing lies over the enemy preview of the map, and the sandbox's note
-// keeps clear of its practice wall.
+// every shape of screen and in every language; nothing lies over the enemy preview of the map; the sandbox's note
+// keeps clear of its practice wall and its practice stars and gem stay out of the earth; a free chest's countdown takes
+// one line.
 
 #include "castle/Box.h"
 #include "castle/World.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/core/Clock.h"
@@ -15,6 +17,7 @@
 #include "shared/Layers.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
+#include "ui/DolneButtony.h"
 #include "ui/EnemyPreview.h"
 
 namespace oakhallow {
@@ -122,6 +125,28 @@ protected:
             EXPECT_FALSE(box.overlaps(wall))
                 << fmt::format("sandbox at {}x{}{}: ", width, height, grown ? ", grown" : "") << note->dump();
         }
+
+        // The practice stars and the gem stand in the sky or on the grass, not in the earth below the ground.
+        const float ground = inWindow({0, 0}).y;
+        const Node& shelf = sceneRoot().getInChildren<Swpie_Menu>()->node();
+        int pictures = 0;
+        for (const Ref<Image>& picture : shelf.getAllInChildren<Image>()) {
+            const Rect box = picture->node().get<UiRect>()->worldRect();
+            EXPECT_LE(screenSize().y - canvasToScreen(box.min).y, ground + 1)
+                << fmt::format("sandbox at {}x{}: ", width, height) << picture->node().name << " below the ground";
+            ++pictures;
+        }
+        EXPECT_EQ(pictures, 4) << "three stars and a gem";
+    }
+
+    /// The countdown of a free chest's grey button keeps to one line.
+    void expectCountdownOnOneLine(const std::string& countdown) {
+        const nlohmann::json labels = run("ui").at("labels");
+        const auto shown = std::ranges::find_if(
+            labels, [&](const nlohmann::json& label) { return label.at("text").get<std::string>() == countdown; });
+        ASSERT_NE(shown, labels.end()) << where("market free") << ": " << countdown;
+        EXPECT_LT(shown->at("h").get<float>(), 1.6f * shown->at("size").get<float>())
+            << where("market free") << ": " << shown->dump();
     }
 
     std::string language = "en";
@@ -169,6 +194,8 @@ TEST_F(TouchTargets, EveryPageIsLargeEnoughForAThumbAndToReadOnEveryScreenInEver
                 wait(0.7f);
                 expectReadable("market " + tab);
             }
+            expectCountdownOnOneLine(helper().IleCzasuPozostalo(helper().NAzwaWeeklyFreeCheestZmiennej,
+                                                                helper().CoIleMinutWeeklyFreeCheest));
             run("back");
             wait(1);
 

@@ -7,6 +7,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/storage/Files.h"
 #include "services/ServiceWindows.h"
+#include "shared/Payouts.h"
 #include "support/Play.h"
 
 namespace oakhallow {
@@ -36,6 +37,7 @@ TEST_F(Cloud, ASecondDeviceTakesTheNewerGameEvenAfterARubbishAnswer) {
     meetOnSecondDevice();
     EXPECT_TRUE(shows("777"));
     DataCr::instance->loadSnapshotSucceededEvent(R"({"Stage":"one"})");
+    Payouts::oweCoins(*GameMenager::instance, 50);  // To the local game, which goes with them.
     press("keep-cloud");
     wait(2);
     EXPECT_EQ(playerData().TotalCoins, 777);

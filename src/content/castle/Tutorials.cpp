@@ -38,11 +38,13 @@ void addSteps(TutorialBudowanie& tutorial) {
     }
 }
 
+/// How far the parchment of a speech window reaches beyond its text; twice as far below, for the tail.
+constexpr float speechMargin = 34;
+
 /// The window's rectangle is its text's; the parchment reaches beyond it. Touches pass through.
 OknoTutorial& addSpeech(Node& parent, const Place& where, const char* picture, float width) {
-    constexpr float margin = 34;
     Node& window = ui::box(parent, "Speech", where);
-    ui::image(window, picture, fill(-margin, -margin, -margin, -2 * margin));
+    ui::image(window, picture, fill(-speechMargin, -speechMargin, -speechMargin, -2 * speechMargin));
     OknoTutorial& speech = window.add<OknoTutorial>();
     speech.windowRect = window.get<UiRect>();
     speech.textComponent = ui::label(window, fill(), {.size = 36});
@@ -57,16 +59,13 @@ OknoTutorial& addSpeech(Node& parent, const Place& where, const char* picture, f
     return speech;
 }
 
-TutorialManager& addGuideCorner(Node& root, float scale, float speechWidth) {
+TutorialManager& addGuideCorner(Node& root, float scale) {
     ui::place(root);
     Node& stand = ui::box(root, "Guide", {.anchor = anchor::BottomLeft, .at = {250 * scale, -30}});
     stand.setLocalScale(scale);
     TutorialManager& guide = root.add<TutorialManager>();
     guide.SkelAnim = addGuide(stand);
     guide.SkelAnim->node().setActive(false);
-    Node& overhead = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = {64, 620 * scale + 50}});
-    guide.oknoTut = addSpeech(overhead, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
-    guide.oknoTut->node().setLocalScale(0);
     return guide;
 }
 
@@ -110,7 +109,13 @@ Ref<Node> buildingTutorial() {
 
 Ref<Node> ballroomTutorial() {
     return makeTemplate("Ballroom tutorial", [](Node& root) {
-        TutorialManager& guide = addGuideCorner(root, 0.48f, 560);  // Leaves the tax and the dancers in view.
+        TutorialManager& guide = addGuideCorner(root, 0.48f);
+        // The dancers take the floor and the tax the top left, so he speaks from the wall beside the throne, under
+        // the counters; upright, beside the king, under the tax.
+        Node& wall = ui::box(root, "Speech place", {.anchor = anchor::TopRight, .at = {-40 - speechMargin, -150}});
+        ui::whenUpright(wall, {.anchor = anchor::TopRight, .at = {-24 - speechMargin, -770}}, 0.75f);
+        guide.oknoTut = addSpeech(wall, {.anchor = anchor::TopRight}, "tutorial/speech", 440);
+        guide.oknoTut->node().setLocalScale(0);
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;
         guide.NameTekstu = "KrokSala";

@@ -81,6 +81,8 @@ constexpr Place toolsPlace{.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, 
 /// The widgets that no screen of the game needs.
 void addSpareWidgets(Node& canvas, Event<>& fitText, Event<>& fly) {
     Node& shelf = ui::box(canvas, "Spare widgets", {.anchor = anchor::Bottom, .at = {0, 130}, .size = {1000, 120}});
+    // An upright screen shows earth far up from its bottom edge, and a wide sky between the tools and the ground.
+    ui::whenUpright(shelf, {.anchor = anchor::Centre});
 
     Swpie_Menu& strip = shelf.add<Swpie_Menu>();
     strip.center = shelf.get<UiRect>();

@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "ui/Panel_NaKoniecGry.h"
 #include "ui/Panel_Odblokowane.h"
+#include "ui/WindowButtons.h"
 
 namespace oakhallow {
 
@@ -115,6 +116,7 @@ Ref<Node> endOfLevelCard() {
         card.BtnX2 = twice.node();
         Button& next = ui::button(buttons, "next", {}, {.term = "Next"});
         next.clicked.bind(card, &Panel_NaKoniecGry::BtnNextClick);
+        next.node().add<Btn_WyjdzDoMenu>();  // The back key presses it.
         card.BtnNext = next.node();
         card.BtnNext->setActive(false);
     });
@@ -132,7 +134,9 @@ Ref<Node> unlockedItemsCard() {
         card.IkonkaTloPrefab = unlockedPlate();
         card.PanetlGrid1 = ui::grid(stage, "Items", {.at = {0, -36}, .size = {1030, plateSize.y}},
                                     {.cell = plateSize, .spacing = {36, 0}, .rows = 1, .shrinkToFit = true});
-        ui::button(stage, "next", {.at = {0, -430}}, {.term = "Next"}).clicked.bind(card, &Panel_Odblokowane::Next);
+        Button& next = ui::button(stage, "next", {.at = {0, -430}}, {.term = "Next"});
+        next.clicked.bind(card, &Panel_Odblokowane::Next);
+        next.node().add<Btn_WyjdzDoMenu>();
     });
 }
 

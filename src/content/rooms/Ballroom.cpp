@@ -5,7 +5,6 @@
 #include "content/effects/Effects.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
-#include "flow/GameMenager.h"
 #include "inhabitants/ObjectHooks.h"
 #include "inhabitants/Panel_Sala.h"
 #include "meta/PodatekMenager.h"
@@ -14,6 +13,7 @@
 #include "platform/render/Lines.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/WindowButtons.h"
 
 namespace oakhallow {
 namespace {
@@ -237,7 +237,7 @@ Ref<Node> ballroomCard() {
 
         Button& close = ui::button(root, "next", {.anchor = anchor::BottomRight, .at = {-36, 36}, .size = {150, 130}},
                                    {.icon = "arrow-right"});
-        close.clicked.bind([] { GameMenager::instance->NextMenuKarta(); });
+        close.clicked.bind(close.node().add<Btn_WyjdzDoMenu>(), &Btn_WyjdzDoMenu::OnClick);
         close.node().setActive(false);
         hall.ZamknijBtn = close.node();
 

@@ -139,11 +139,15 @@ void addTextButton(KartaInCoinStore& card, const Offer& offer) {
     const Place corner{.anchor = anchor::centredOn(1, 1), .at = {-14, -10}};
     card.Button->IkonkaDostepnosci = ui::badge(card.Button->node(), corner, ui::red, "!").node;
     card.Button->IkonkaDostepnosci->setActive(false);
-    // A card never shows the upper line, so the caption takes its room too; on a narrow card words and a long
-    // countdown are set larger on two lines than on one.
+    // A card never shows the upper line, so the caption takes its room too; on a narrow card words are set larger on
+    // two lines than on one. A free chest's countdown keeps to one line, and goes nearer the edges to fit in it.
     const Ref<UiRect> caption = card.Button->TextSrodek->node().get<UiRect>();
     caption->setHeight(caption->height() + card.Button->KontGora->get<UiRect>()->height());
     card.Button->TextSrodek->style.wrap = true;
+    const Ref<UiRect> lines = caption->node().parent()->get<UiRect>();
+    constexpr float closer = 12;
+    lines->setOffsetMin(lines->offsetMin() - Vec2{closer, 0});
+    lines->setOffsetMax(lines->offsetMax() + Vec2{closer, 0});
 }
 
 /// The price of a product comes from the purchase service; until it answers, the button only says "Buy Now".
