@@ -1,5 +1,6 @@
 #include "castle/Box.h"
 #include "castle/World.h"
+#include "combat/Damage.h"
 #include "combat/Life_.h"
 #include "drive/Bot.h"
 #include "shared/Actions.h"
@@ -70,18 +71,27 @@ TEST_F(Driver, TheBotLiftsItsFingerWhereverItsPlayStops) {
     }
 }
 
-TEST_F(Driver, TheKingsLowestCountsTheBlowOfTheFightsLastFrame) {
-    startLevel(2);
-    // A blow that lands as the win comes, as a last arrow's would.
-    Listener* blow = &sceneRoot().addChild("Blow").add<Listener>();  // Goes with the scene.
-    Actions::GameWin.subscribe(blow, [] {
-        const Ref<Life_> king = helper().KrolWGrze.front()->get<Life_>();
-        king->SetCurrentLife(king->Life() - king->LifeMax / 2);
-    });
-    const LevelResult result = playLevel(*session);
-    ASSERT_TRUE(result.won);
-    EXPECT_LT(result.kingsHealth, 0.55f);
-    EXPECT_LE(result.lowestKing, result.kingsHealth);
+TEST_F(Driver, TheKingsLowestCountsTheBlowThatEndsTheFight) {
+    // A blow that lands as the win comes, as a last arrow's would, and one that fells the king as a wave begins.
+    const auto strike = [](float share) {
+        const Ref<Node> king = helper().KrolWGrze.front();
+        const int damage = static_cast<int>(std::ceil(share * static_cast<float>(king->get<Life_>()->LifeMax)));
+        damageable(king)->TakeDamage(king, {1, 0}, damage, {1, 1}, DamageKind::Pocisk);
+    };
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "a win" : "a loss");
+        startLevel(2);
+        Listener* blow = &sceneRoot().addChild("Blow").add<Listener>();  // Goes with the scene.
+        if (win) {
+            Actions::GameWin.subscribe(blow, [&] { strike(0.5f); });
+        } else {
+            Actions::KtoraFala.subscribe(blow, [&](int) { strike(1); });
+        }
+        const LevelResult result = playLevel(*session);
+        ASSERT_EQ(result.won, win);
+        EXPECT_LE(result.kingsHealth, 0.5f);
+        EXPECT_LE(result.lowestKing, result.kingsHealth);
+    }
 }
 
 TEST_F(Driver, ListsEachVisibleTextWithItsBoxAndSize) {
