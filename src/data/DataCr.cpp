@@ -14,7 +14,8 @@ namespace {
 
 constexpr int bootScene = 0;
 
-bool saveDue = false;  ///< Someone has asked for a save in this frame.
+bool saveDue = false;      ///< Someone has asked for a save in this frame.
+bool savingFails = false;  ///< Since the last save that failed, over all of a run's scenes: told of only once.
 
 std::optional<SaveFileContents> decodeOrLog(const std::string& bytes, const std::string& source) {
     try {
@@ -68,13 +69,24 @@ std::string DataCr::savePath() const { return dataPath(SciezkaDoXml); }
 
 bool DataCr::writeFile(const PlayerData& record) {
     const std::string path = savePath();
+    std::string whyNot;
     if (unusableFileInTheWay_ && fileExists(path)) {
-        const std::optional<std::string> aside = moveFileAside(path);
-        if (!aside) return false;
+        const std::optional<std::string> aside = moveFileAside(path, &whyNot);
+        if (!aside) return tellSaving(whyNot);
         logWarning("The unusable save file has been kept as {}", *aside);
     }
     unusableFileInTheWay_ = false;
-    return writeFileAtomically(path, encodeSaveFile(record));
+    return tellSaving(writeFileAtomically(path, encodeSaveFile(record), &whyNot) ? "" : whyNot);
+}
+
+bool DataCr::tellSaving(const std::string& whyNot) {
+    lastSaveFailed_ = !whyNot.empty();
+    if (lastSaveFailed_ && !std::exchange(savingFails, true)) {
+        logError("Saving fails: {}. The save file stays as it was, and saving is tried again at each change", whyNot);
+    } else if (!lastSaveFailed_ && std::exchange(savingFails, false)) {
+        logInfo("Saving works again: {} holds the game as it is now", savePath());
+    }
+    return !lastSaveFailed_;
 }
 
 bool DataCr::SaveZmienne() {
@@ -83,7 +95,6 @@ bool DataCr::SaveZmienne() {
     PlayerData record = InstDataKlas;
     Payouts::enterOwed(record);
     const bool written = writeFile(record);
-    lastSaveFailed_ = !written;
     if (written) PlayerDataHolder = std::move(record);
     uploadIfDue();
     return written;
@@ -97,7 +108,11 @@ void DataCr::LoadZmienne() {
         const std::optional<std::string> bytes = readFile(path, maxSaveFileBytes);
         if (const auto contents = bytes ? decodeOrLog(*bytes, path) : std::nullopt) {
             InstDataKlas = contents->record;
-            if (contents->hasFloatDict) return;
+            // Kept as it is, yet the player is told at once when no later save can replace it.
+            if (contents->hasFloatDict) {
+                if (const auto whyNot = whyNothingCanBeWrittenIn(dataFolder())) tellSaving(*whyNot);
+                return;
+            }
             logError("{} is incomplete: it has no FloatDict", path);
         }
         unusableFileInTheWay_ = foundUnusableFile_ = true;

@@ -81,6 +81,8 @@ private:
     void onDestroy() override;
     std::string savePath() const;
     bool writeFile(const PlayerData& record);
+    /// Notes how the last try to save went, empty when it worked, and logs when saving starts or stops failing.
+    bool tellSaving(const std::string& whyNot);
     /// Starts an upload after a save, when one is due.
     void uploadIfDue();
     /// Logs that the cloud copy stays as it is until a later read succeeds.

@@ -1,11 +1,13 @@
 #include "data/PlayerData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <set>
 
 #include "data/DataCr.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
 namespace oakhallow {
@@ -36,14 +38,58 @@ void boundCount(int& count, const std::string& key) {
     count = bounded;
 }
 
-// The world and the stage are taken as they are, and bounded where they are used.
+/// The world is taken as it is, and bounded where it is used; one past the strongest only says so.
+void checkWorld(const PlayerData& record) {
+    if (record.PoziomTrudnosci <= strongestWorld) return;
+    logWarning("The stored world {} is past the strongest, and its enemies are those of world {}",
+               record.PoziomTrudnosci, strongestWorld);
+}
+
+void boundSaveCounter(int& saves) {
+    if (saves < 0) {
+        logWarning("The stored save counter {} is less than none, and counts from 0", saves);
+        saves = 0;
+    } else if (saves == std::numeric_limits<int>::max()) {
+        logWarning("The stored save counter {} is as high as it goes, and stays there", saves);
+    }
+}
+
+void boundRent(int& rent, std::size_t princess) {
+    const int bounded = std::clamp(rent, 0, highestRent);
+    if (bounded == rent) return;
+    logWarning("The stored rent {} of princess {} is out of bounds, and counts as {}", rent, princess + 1, bounded);
+    rent = bounded;
+}
+
+void checkFloats(OrderedMap<std::string, float>& floats) {
+    for (auto& [key, value] : floats) {
+        if (std::isfinite(value)) continue;
+        logWarning("The stored number {} under \"{}\" is not a finite number, and counts as 0", value, key);
+        value = 0;
+    }
+}
+
+/// A time that cannot be read counts from the moment it was read, so that whatever waits on it ends in its time.
+void checkTimes(OrderedMap<std::string, std::string>& times) {
+    for (auto& [key, text] : times) {
+        if (parseDateTime(text)) continue;
+        const std::string now = formatDateTime(Clock::utcNow());
+        logWarning("The stored time \"{}\" under \"{}\" cannot be read, and counts as {}", text, key, now);
+        text = now;
+    }
+}
+
 void boundNumbers(PlayerData& record) {
+    checkWorld(record);
     boundHolding(record.TotalCoins, "coins");
     boundHolding(record.TotalGems, "gems");
+    boundSaveCounter(record.Kroki);
     for (auto& [key, count] : record.IntDict) boundCount(count, key);
     for (auto& [item, count] : record.ConsumbleOnLevel) boundHolding(count, toString(item));
-    for (KsiezniczData& princess : record.ListaKsiezniczek)
-        princess.Czynsz = std::clamp(princess.Czynsz, 0, highestRent);
+    for (std::size_t princess = 0; princess < record.ListaKsiezniczek.size(); ++princess)
+        boundRent(record.ListaKsiezniczek[princess].Czynsz, princess);
+    checkFloats(record.FloatDict);
+    checkTimes(record.DateTimeDict);
 }
 
 }  // namespace
@@ -97,8 +143,11 @@ void PlayerData::addHeld(int& held, int count, std::string_view what) {
 }
 
 void PlayerData::SprawdzamCzyCosNowegoNieZostaloDodaneDoKlasy() {
-    Stage = std::max(Stage, 1);
-    PoziomTrudnosci = std::max(PoziomTrudnosci, 1);
+    // Nought is what a record from before these members reads; less is not a record's at all.
+    for (auto [number, what] : {std::pair{&Stage, "stage"}, {&PoziomTrudnosci, "world"}}) {
+        if (*number < 0) logWarning("The stored {} {} is less than the first, and counts as 1", what, *number);
+        *number = std::max(*number, 1);
+    }
 }
 
 }  // namespace oakhallow

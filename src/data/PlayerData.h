@@ -14,6 +14,9 @@ namespace oakhallow {
 /// small enough that no sum or product made of a few of them overflows.
 inline constexpr int mostHeld = 1'000'000'000;
 
+/// Enemies grow stronger with each world up to this one, far past any that play reaches, where their life still fits.
+inline constexpr int strongestWorld = 9999;
+
 /// All of the player's progress and settings. It comes from a file or the cloud, so check a value before it indexes
 /// a table. The members' names and order are those of the save file and the cloud copy.
 struct PlayerData {

@@ -9,7 +9,6 @@ namespace oakhallow {
 void SetParametryFromDetailsEnemy::onCreate() {
     constexpr float extraLifePerWorld = 0.2f;
     constexpr int extraDamagePerWorld = 2, damageCap = 50;
-    constexpr int strongestWorld = 9999;  // Far past any that play reaches; its life still fits.
 
     adjustedLife = enemyDetails->Life;
     adjustedDamage = enemyDetails->Damage;

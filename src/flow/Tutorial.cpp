@@ -131,23 +131,18 @@ void TutorialManager::onStart() {
 std::string TutorialManager::takeNextTerm() { return NameTekstu + std::to_string(KtoryKtok++); }
 
 void TutorialManager::NextKrok() {
+    if (oknoTut2) oknoTut2->node().setActive(false);
     const std::string term = takeNextTerm();
     if (!Localisation::hasTerm(term)) logError("NameTekstu+KtoryKtok {} nie ma w pliku lokalizacyjnym", term);
-    say(*oknoTut, translate(term));
+    oknoTut->SetText(translate(term));
 }
 
-void TutorialManager::NextKrokOkno2() { say(*oknoTut2, translate(takeNextTerm())); }
-
-void TutorialManager::say(OknoTutorial& window, const std::string& text) {
-    for (const Ref<OknoTutorial>& other : {oknoTut, oknoTut2}) {
-        if (other && other != &window) other->node().setActive(false);
-    }
-    window.SetText(text);
-    speaking_ = &window;
-    if (!onStage_ || window.node().activeSelf()) return;
-    window.node().setActive(true);
-    window.node().setLocalScale(0);
-    tweenScale(window.node(), 1, windowSeconds);
+void TutorialManager::NextKrokOkno2() {
+    Node& window = oknoTut2->node();
+    window.setActive(true);
+    window.setLocalScale(0);  // It pops up as the first window did.
+    tweenScale(window, 1, windowSeconds);
+    oknoTut2->SetText(translate(takeNextTerm()));
 }
 
 void TutorialManager::Pochwala() {
@@ -159,15 +154,14 @@ Routine TutorialManager::showGuide() {
     const float entrance = SkelAnim->play("Idle_Tutorial_On", false);
     co_await seconds(entrance);
     SkelAnim->play("Idle_Tutorial", true);
-    onStage_ = true;
-    const Ref<OknoTutorial> window = speaking_ ? speaking_ : oknoTut;
-    window->node().setActive(true);
-    tweenScale(window->node(), 1, windowSeconds);
+    oknoTut->node().setActive(true);
+    tweenScale(oknoTut->node(), 1, windowSeconds);
 }
 
 Routine TutorialManager::hideGuide() {
-    onStage_ = false;
-    if (speaking_) tweenScale(speaking_->node(), 0, windowSeconds);
+    for (const Ref<OknoTutorial>& window : {oknoTut, oknoTut2}) {
+        if (window && window->node().activeSelf()) tweenScale(window->node(), 0, windowSeconds);
+    }
     const float exit = SkelAnim->play("Idle_Tutorial_Off", false);
     co_await seconds(exit);
     SkelAnim->node().setActive(false);
@@ -181,9 +175,7 @@ Routine TutorialManager::buildingScript() {
     TutorialBudowanie::instance->StartTutorialBudowania();
     NextKrok();
     co_await seconds(4);
-    // The first words stay until the first squares are built over, then the next take their place.
-    while (TutorialBudowanie::instance && TutorialBudowanie::instance->Krok == 0) co_await seconds(0.5f);
-    NextKrokOkno2();
+    NextKrokOkno2();  // Beside the first, until the walls are done.
     while (!wallsAreBehind()) co_await seconds(0.5f);
     NextKrok();
     co_await seconds(10);

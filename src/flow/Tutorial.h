@@ -72,7 +72,7 @@ private:
 /// The guide, who talks the player through building or through the ballroom.
 class TutorialManager : public Component {
 public:
-    Ref<OknoTutorial> oknoTut, oknoTut2;  ///< The first and the second speech window; one is up at a time.
+    Ref<OknoTutorial> oknoTut, oknoTut2;  ///< The first and the second speech window.
     Ref<Skeleton> SkelAnim;               ///< The guide's figure.
     Ref<Node> tapHint;                    ///< Shown while the guide waits for a touch to go on, if there is one.
     bool Tut1 = true;                     ///< Run the building tutorial.
@@ -86,7 +86,7 @@ public:
 
     /// Shows the next text in the first window, and hides the second.
     void NextKrok();
-    /// Shows the next text in the second window, and hides the first.
+    /// Shows the next text in the second window.
     void NextKrokOkno2();
     /// Shows a word of praise.
     void Pochwala();
@@ -95,8 +95,6 @@ private:
     void onEnable() override;
     void onStart() override;
     std::string takeNextTerm();
-    /// Puts the text up in `window`, in place of the other window, as soon as the guide stands ready.
-    void say(OknoTutorial& window, const std::string& text);
     Routine showGuide();
     Routine hideGuide();
     Routine buildingScript();
@@ -104,8 +102,6 @@ private:
     Routine untilTouched();
 
     bool ballroomScriptBegun_ = false;  ///< And not yet finished.
-    bool onStage_ = false;              ///< He has come in, and speaks.
-    Ref<OknoTutorial> speaking_;        ///< The window that holds the latest text.
 };
 
 }  // namespace oakhallow

@@ -19,23 +19,44 @@ constexpr const char* URL_HEADDATE_2 = "/";
 constexpr int shortestTimeout = 3;
 constexpr int longestPause = 3;
 
-/// The date-time in a member of a JSON object. Malformed JSON is thrown.
-std::optional<IsoTime> timeIn(const std::string& body, const char* member) {
-    const auto answer = nlohmann::json::parse(body);
-    if (!answer.is_object() || !answer.contains(member) || !answer[member].is_string()) return std::nullopt;
-    return parseIsoTime(answer[member].get<std::string>());
+/// No time before the game was made can be the time now: a server that tells one is wrong.
+constexpr DateTime earliestPossibleNow = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
+constexpr std::size_t longestQuote = 80;  ///< Of an answer, in a log line.
+
+/// Within quotes and cut short, as a log line names it.
+std::string cited(std::string_view said) {
+    return fmt::format("\"{}\"{}", said.substr(0, longestQuote), said.size() > longestQuote ? "..." : "");
 }
 
-std::optional<DateTime> readPrimary(const std::string& body) {
-    const auto time = timeIn(body, "datetime");
-    return time ? std::optional(time->wallTime - time->offset.value_or(0min)) : std::nullopt;
+/// The text in a member of a JSON object; the whole body when it has no such text. Malformed JSON is thrown.
+ServerTimeChecker::Reading readMember(const std::string& body, const char* member) {
+    const auto answer = nlohmann::json::parse(body);
+    if (!answer.is_object() || !answer.contains(member) || !answer[member].is_string()) return {.said = body};
+    return {.said = answer[member].get<std::string>()};
+}
+
+ServerTimeChecker::Reading readPrimary(const std::string& body) {
+    ServerTimeChecker::Reading reading = readMember(body, "datetime");
+    if (const auto time = parseIsoTime(reading.said)) reading.utc = time->wallTime - time->offset.value_or(0min);
+    return reading;
 }
 
 /// This source answers in the wall time of the zone that it was asked for.
-std::optional<DateTime> readFallback(const std::string& body) {
-    const auto time = timeIn(body, "dateTime");
-    if (!time) return std::nullopt;
-    return time->offset ? time->wallTime - *time->offset : utcFromZone(time->wallTime, zone);
+ServerTimeChecker::Reading readFallback(const std::string& body) {
+    ServerTimeChecker::Reading reading = readMember(body, "dateTime");
+    if (const auto time = parseIsoTime(reading.said)) {
+        reading.utc = time->offset ? time->wallTime - *time->offset : utcFromZone(time->wallTime, zone);
+    }
+    return reading;
+}
+
+/// The time, unless it cannot be now; that is logged, and the answer counts as none.
+std::optional<DateTime> usable(const ServerTimeChecker::Reading& reading, const std::string& url) {
+    if (reading.utc && *reading.utc >= earliestPossibleNow) return reading.utc;
+    logWarning("The answer {} of {} {}, and is ignored", cited(reading.said), url,
+               reading.utc ? fmt::format("lies before {}, so it cannot be now", formatDateTime(earliestPossibleNow))
+                           : std::string("cannot be read for sure as a date and time"));
+    return std::nullopt;
 }
 
 Routine send(HttpRequest request, HttpResponse* response) {
@@ -96,9 +117,9 @@ Routine ServerTimeChecker::TryFetchJsonTime(std::string url, Extractor extractIs
             logWarning("HTTP fail [{0}] {1} - {2}", url, toString(response.result), response.error);
         } else {
             try {
-                *result = extractIso(response.body);
+                *result = usable(extractIso(response.body), url);
             } catch (const nlohmann::json::exception& error) {
-                logWarning("Parse error [{}]: {}", url, error.what());
+                logWarning("Parse error [{}]: {}; the answer {} is ignored", url, error.what(), cited(response.body));
             }
         }
         if (*result) co_return;
@@ -113,7 +134,8 @@ Routine ServerTimeChecker::TryFetchDateHeader(std::string url, std::optional<Dat
     HttpResponse response;
     co_await send(request, &response);
     if (response.result == HttpResponse::Result::Success) {
-        *result = parseHttpDate(response.dateHeader);
+        const Reading reading{.said = response.dateHeader, .utc = parseHttpDate(response.dateHeader)};
+        *result = usable(reading, url);
     } else {
         logWarning("HEAD fail [{0}] {1} - {2}", url, toString(response.result), response.error);
     }

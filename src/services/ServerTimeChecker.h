@@ -28,9 +28,15 @@ public:
     /// The best local time known now, without asking anyone.
     DateTime bestKnownTime() const { return Clock::toLocal(GetServerUtcNow()); }
 
+    /// What a source said, and the UTC time that it tells, if it tells one.
+    struct Reading {
+        std::string said;
+        std::optional<DateTime> utc;
+    };
+
 private:
-    /// Takes a body to the UTC time in it.
-    using Extractor = std::function<std::optional<DateTime>(const std::string& body)>;
+    /// Reads a body.
+    using Extractor = std::function<Reading(const std::string& body)>;
 
     void onCreate() override { instance = this; }
 

@@ -39,7 +39,6 @@ TEST(Options, AFolderThatCannotHoldTheGameIsRefusedInOneSentence) {
         {scratch + "/file", "--data-dir: " + scratch + "/file is a file, not a folder\n"},
         {scratch + "/file/below",
          "--data-dir: the folder " + scratch + "/file/below cannot be made: Not a directory\n"},
-        {"/proc", "--data-dir: nothing can be written in /proc: "},
     };
     for (const auto& [folder, sentence] : folders) {
         for (const auto& [said, code] : answers({"--data-dir", folder})) {
@@ -49,9 +48,12 @@ TEST(Options, AFolderThatCannotHoldTheGameIsRefusedInOneSentence) {
         }
     }
 
+    // One that takes nothing is played in without saving, as one that turns read-only in play.
     const std::string fresh = scratch + "/new/folder";
-    for (const auto& [said, code] : answers({"--data-dir", fresh, "--store", "pending", "--offline"})) {
-        EXPECT_EQ(code, std::nullopt) << said;
+    for (const std::string& folder : {fresh, std::string("/proc")}) {
+        for (const auto& [said, code] : answers({"--data-dir", folder, "--store", "pending", "--offline"})) {
+            EXPECT_EQ(code, std::nullopt) << said;
+        }
     }
     EXPECT_TRUE(std::filesystem::is_empty(fresh));
     for (const auto& [said, code] : answers({"--data-dir", fresh, "--videos", "some"})) {

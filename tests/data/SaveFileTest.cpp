@@ -195,6 +195,59 @@ TEST_F(Saving, AFirstStartWritesANewGameAndASecondReadsWhatWasSaved) {
     EXPECT_FALSE(playerData().BoolDict.contains("unsaved"));
 }
 
+TEST_F(Saving, EachValueOutOfBoundsIsToldOfOnceAndTheRestIsKept) {
+    const DateTime now = *makeDateTime({2026, 3, 5, 10, 0, 0});
+    Clock::setSource([now] { return now; });
+    constexpr int top = std::numeric_limits<int>::max();
+    struct Case {
+        const char* line;  ///< Names the value and what became of it.
+        std::function<void(PlayerData&)> spoil, repair;
+    };
+    const auto rent = [](int value) {
+        return [value](PlayerData& record) { record.ListaKsiezniczek[1].Czynsz = value; };
+    };
+    const auto length = [](float value) {
+        return [value](PlayerData& record) { record.FloatDict["IleMinutTrwaProdukcja"] = value; };
+    };
+    const auto time = [](const char* key, const char* text) {
+        return [key, text](PlayerData& record) { record.DateTimeDict[key] = text; };
+    };
+    const auto nothing = [](PlayerData&) {};
+    const Case cases[] = {
+        {"world -3 is less than the first, and counts as 1", [](auto& record) { record.PoziomTrudnosci = -3; },
+         [](auto& record) { record.PoziomTrudnosci = 1; }},
+        {"world 2147483647 is past the strongest, and its enemies are those of world 9999",
+         [](auto& record) { record.PoziomTrudnosci = top; }, nothing},
+        {"stage -1 is less than the first, and counts as 1", [](auto& record) { record.Stage = -1; },
+         [](auto& record) { record.Stage = 1; }},
+        {"rent 5000 of princess 2 is out of bounds, and counts as 999", rent(5000), rent(999)},
+        {"rent -7 of princess 2 is out of bounds, and counts as 0", rent(-7), rent(0)},
+        {"number nan under \"IleMinutTrwaProdukcja\" is not a finite number, and counts as 0", length(NAN), length(0)},
+        {"number -inf under \"IleMinutTrwaProdukcja\" is not a finite number, and counts as 0", length(-INFINITY),
+         length(0)},
+        {"time \"soon\" under \"lastLoginDate\" cannot be read, and counts as 03/05/2026 10:00:00",
+         time("lastLoginDate", "soon"), time("lastLoginDate", "03/05/2026 10:00:00")},
+        {"time \"02/30/2026 25:00:00\" under \"Wall1_Produkcja\" cannot be read",
+         time("Wall1_Produkcja", "02/30/2026 25:00:00"), time("Wall1_Produkcja", "03/05/2026 10:00:00")},
+        {"save counter -9 is less than none, and counts from 0", [](auto& record) { record.Kroki = -9; },
+         [](auto& record) { record.Kroki = 0; }},
+        {"save counter 2147483647 is as high as it goes, and stays there", [](auto& record) { record.Kroki = top; },
+         nothing},
+    };
+    for (const auto& [line, spoil, repair] : cases) {
+        SCOPED_TRACE(line);
+        PlayerData record = decodeSaveFile(fixture("mid-game.save")).record;
+        spoil(record);
+        writeFileAtomically(path, encodeSaveFile(record));
+        forgetLoggedLines();
+        start();
+        EXPECT_EQ(timesLogged("[warning]"), 1);
+        EXPECT_EQ(timesLogged(line), 1);
+        repair(record);
+        EXPECT_EQ(toJson(playerData()), toJson(record));
+    }
+}
+
 TEST_F(Saving, EachUnusableFileIsKeptUnderANameOfItsOwn) {
     const std::tuple<std::string, const char*, int> cases[] = {
         {"rubbish", ".bad", 1},

@@ -1,16 +1,22 @@
 #include "flow/Tutorial.h"
 
+#include <set>
+
 #include "CastlePlay.h"
 #include "castle/SpamerKlockow.h"
 #include "castle/StartScenery.h"
+#include "castle/UI_KlockiDoZesp.h"
 #include "content/castle/StartSets.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
 #include "platform/canvas/UiRect.h"
 #include "platform/render/Camera.h"
 #include "shared/MyFunction.h"
+#include "ui/TotalCoinsText.h"
 
 namespace oakhallow {
 namespace {
@@ -40,24 +46,29 @@ protected:
         ASSERT_TRUE(waitUntilPlaced());
     }
 
-    void startTutorial() {
-        launch();
+    void startTutorial(const std::string& language = "en") {
+        launch([&language](PlayerData& record) { record.StringDict["Jezyk"] = language; });
         press("start");
         ASSERT_TRUE(waitUntil(15, [] { return static_cast<bool>(TutorialBudowanie::instance); }));
     }
 
-    /// One tip is up, over the guide, who stands ready below its tail.
-    static void expectOneTipOverTheGuide() {
-        const TutorialManager& guide = *TutorialBudowanie::instance->node().get<TutorialManager>();
-        std::vector<Rect> up;
-        for (const Ref<OknoTutorial>& speech : {guide.oknoTut, guide.oknoTut2}) {
-            if (speech->node().isActive()) up.push_back(speech->windowRect->worldRect());
-        }
-        ASSERT_EQ(up.size(), 1) << "tips up at once";
-        const Vec2 feet = guide.SkelAnim->node().position();
-        EXPECT_TRUE(guide.SkelAnim->node().isActive());
-        EXPECT_TRUE(up[0].min.x < feet.x && feet.x < up[0].max.x && up[0].min.y > feet.y)
-            << "a tip without its speaker";
+    static const TutorialManager& guide() { return *TutorialBudowanie::instance->node().get<TutorialManager>(); }
+    /// On the canvas, the parchment of a speech window with its frame and tail.
+    static Rect drawn(const OknoTutorial& speech) {
+        return speech.node().getInChildren<Image>()->node().get<UiRect>()->worldRect();
+    }
+    static Rect cellOnCanvas(Vec2 centre) {
+        const Camera& camera = *helper().WorldCamera();
+        return {screenToCanvas(camera.worldToScreen(centre - Site::cell / 2)),
+                screenToCanvas(camera.worldToScreen(centre + Site::cell / 2))};
+    }
+
+    /// Both tips are up, each in its own window, while the guide stands ready.
+    void expectBothTips() {
+        EXPECT_TRUE(shows("The king needs a castle"));
+        EXPECT_TRUE(shows("to turn the block"));
+        EXPECT_TRUE(guide().oknoTut->node().isActive() && guide().oknoTut2->node().isActive());
+        EXPECT_TRUE(guide().SkelAnim->node().isActive()) << "tips without their speaker";
     }
 
     void dropAt(int column) {
@@ -77,32 +88,36 @@ protected:
 
 TEST_F(Building, TheTutorialIsFollowedToItsEndByTouch) {
     startTutorial();
-    wait(5);
+    wait(3.6f);
+    EXPECT_TRUE(shows("The king needs a castle"));
+    EXPECT_FALSE(shows("to turn the block")) << "the second tip comes four seconds after the first";
+    wait(0.6f);
+    expectBothTips();
+
     const Ref<Klocek> first = control().Target;
     carryTo(centreOf(1, 1));
     wait(1.5f);
     EXPECT_EQ(control().Target, first) << "a block off its squares comes back";
     EXPECT_GT(first->node().position().y, 4);
-    wait(5);
-    EXPECT_TRUE(shows("The king needs a castle")) << "the first tip goes before its squares are filled";
-    EXPECT_FALSE(shows("to turn the block"));
-    expectOneTipOverTheGuide();
-
-    ASSERT_NO_FATAL_FAILURE(followStep());
-    wait(0.6f);
-    EXPECT_FALSE(shows("The king needs a castle")) << "the first tip outstays its squares";
-    EXPECT_TRUE(shows("to turn the block"));
-    expectOneTipOverTheGuide();
-
-    while (!TutorialBudowanie::instance->KoniecTutoriala) ASSERT_NO_FATAL_FAILURE(followStep());
+    while (!TutorialBudowanie::instance->KoniecTutoriala) {
+        ASSERT_NO_FATAL_FAILURE(followStep());
+        expectBothTips();
+    }
     EXPECT_EQ(timesLogged("Rozpoczunam dekoracje wnetrz"), 1);
     EXPECT_TRUE(world().cellAt(helper().KrolWGrze.at(0)->position())->BedzieDekorowany) << "the king is walled in";
 
-    for (const int column : {1, 16, 1, 16, 1, 16}) dropAt(column);
+    // Both stay while walls come, and the third takes the first one's place once the player is handed something else.
+    for (const int column : {1, 16, 1, 16, 1, 16}) {
+        ASSERT_TRUE(waitForBlock());
+        wait(0.6f);
+        expectBothTips();
+        dropAt(column);
+    }
     wait(1);
     EXPECT_TRUE(shows("Now for your people"));
+    EXPECT_FALSE(shows("The king needs a castle"));
     EXPECT_FALSE(shows("to turn the block"));
-    expectOneTipOverTheGuide();
+    EXPECT_FALSE(guide().oknoTut2->node().isActive());
     EXPECT_FALSE(GameMenager::instance->MoznaZaczacSpamowacFale);
     for (const int column : {3, 9, 10}) dropAt(column);
     EXPECT_TRUE(GameMenager::instance->MoznaZaczacSpamowacFale);
@@ -137,17 +152,72 @@ TEST_F(Building, TheGuideAndHisWordsKeepClearOfTheGroundAndOfTheFallingBlock) {
             block.max = glm::max(block.max, onCanvas(box->node().position() + Site::cell / 2));
         }
 
-        const TutorialManager& guide = *TutorialBudowanie::instance->node().get<TutorialManager>();
-        constexpr float parchment = 34;  // Beyond the window's rectangle, twice as much below for the tail.
-        for (const Ref<OknoTutorial>& speech : {guide.oknoTut, guide.oknoTut2}) {
-            if (!speech->node().isActive()) continue;
-            const Rect window = speech->windowRect->worldRect();
-            const Rect drawn{window.min - Vec2{parchment, 2 * parchment}, window.max + parchment};
-            EXPECT_GT(drawn.min.y, overWalkers);
-            EXPECT_FALSE(drawn.overlaps(block)) << "the window hides the block";
+        for (const Ref<OknoTutorial>& speech : {guide().oknoTut, guide().oknoTut2}) {
+            ASSERT_TRUE(speech->node().isActive());
+            EXPECT_GT(drawn(*speech).min.y, overWalkers);
+            EXPECT_FALSE(drawn(*speech).overlaps(block)) << "the window hides the block";
         }
-        EXPECT_GT(guide.SkelAnim->node().position().y - 80, overWalkers) << "his cloud stands on the enemies' way";
+        EXPECT_GT(guide().SkelAnim->node().position().y - 80, overWalkers) << "his cloud stands on the enemies' way";
     }
+}
+
+TEST_F(Building, BothTipsLeaveEachOtherTheSquaresTheStripAndTheCountersInViewOnEveryScreenInEveryLanguage) {
+    std::set<std::string> firstTips;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
+        for (const std::string language : {"en", "pl", "de", "es"}) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", width, height, language));
+            options.width = width;
+            options.height = height;
+            ASSERT_NO_FATAL_FAILURE(startTutorial(language));
+            wait(5);
+
+            std::vector<Rect> tips;
+            std::vector<std::string> said;
+            for (const Ref<OknoTutorial>& speech : {guide().oknoTut, guide().oknoTut2}) {
+                ASSERT_TRUE(speech->node().isActive()) << "a tip is missing";
+                tips.push_back(drawn(*speech));
+                said.push_back(speech->textComponent->plainText());
+            }
+            firstTips.insert(said[0]);
+            const Rect screen{-canvasSize() / 2.0f, canvasSize() / 2.0f};
+            for (const Rect& tip : tips) EXPECT_TRUE(screen.contains(tip.min) && screen.contains(tip.max)) << "cut off";
+            EXPECT_FALSE(tips[0].overlaps(tips[1])) << "one tip covers the other";
+
+            // Both stay up while every step's squares come and go: none of them may lie under a tip.
+            std::vector<std::pair<std::string, Rect>> inView;
+            for (const Ref<KlocekTutorial>& step : TutorialBudowanie::instance->KlockiDoWlaczenia) {
+                for (const Ref<Node>& square : step->PozKwadrawty)
+                    inView.emplace_back("a square", cellOnCanvas(square->position()));
+            }
+            inView.emplace_back("the strip", UI_KlockiDoZesp::instance->UITlo->worldRect());
+            if (UI_KlockiDoZesp::instance->Kropeczki->isActive())
+                inView.emplace_back("the strip's dots",
+                                    UI_KlockiDoZesp::instance->Kropeczki->get<UiRect>()->worldRect());
+            const auto counters = sceneRoot().getAllInChildren<TotalCoinsText>();
+            ASSERT_FALSE(counters.empty());
+            for (const Ref<TotalCoinsText>& counter : counters)
+                inView.emplace_back("a counter", counter->node().parent()->get<UiRect>()->worldRect());
+            const nlohmann::json ui = run("ui");
+            const float unitsPerPixel = canvasSize().y / static_cast<float>(height);
+            const auto onCanvas = [&](const nlohmann::json& box) {
+                const Vec2 corner{box.at("x").get<float>(), box.at("y").get<float>()};
+                const Vec2 size{box.at("w").get<float>(), box.at("h").get<float>()};
+                const Vec2 bottomLeft{corner.x, static_cast<float>(height) - corner.y - size.y};
+                return Rect{bottomLeft * unitsPerPixel - screen.max, (bottomLeft + size) * unitsPerPixel - screen.max};
+            };
+            for (const nlohmann::json& label : ui.at("labels")) {
+                const std::string text = label.at("text");
+                EXPECT_GE(label.at("size").get<float>() * unitsPerPixel, smallestTextSize - 0.05f) << text;
+                if (std::ranges::find(said, text) == said.end()) inView.emplace_back(text, onCanvas(label));
+            }
+            for (const nlohmann::json& button : ui.at("buttons"))
+                inView.emplace_back(button.at("name"), onCanvas(button));
+            for (const auto& [what, box] : inView) {
+                for (const Rect& tip : tips) EXPECT_FALSE(tip.overlaps(box)) << "a tip covers " << what;
+            }
+        }
+    }
+    EXPECT_EQ(firstTips.size(), 4) << "a language was not shown";
 }
 
 TEST_F(Building, APauseEndsTheTutorialsStepsAndTheLevelGoesOnToItsWaves) {

@@ -36,8 +36,8 @@ bool isSteering() { return Sterowanie::instance && Sterowanie::instance->isSteer
 /// The game is right to warn of these when a save holds them.
 bool isAboutAStoredValue(const std::string& line) {
     return std::ranges::any_of(
-        std::array{"The stored stage", "The stored upgrade level", "are less than none", "are more than can be held",
-                   "is out of bounds", "would pass the most that can be held", "The ballroom receives the first",
+        std::array{"The stored ", "are less than none", "are more than can be held", "is out of bounds",
+                   "would pass the most that can be held", "The ballroom receives the first",
                    "There is no skin \"Unknown", "Załącznik unknown", "which is still to come"},
         [&](const char* text) { return line.find(text) != std::string::npos; });
 }

@@ -132,6 +132,68 @@ TEST_F(WebTime, WithoutAnyAnswerEveryCallerGetsTheDevicesTimeEvenOneThatAsksAgai
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(WebTime, AnAnswerThatCannotBeNowIsToldOfAndCountsAsNone) {
+    // What the first source says, or else what the sites' Date header says ("-" for none at all).
+    struct Case {
+        std::string first, site;
+        std::string named;  ///< As the log line names the answer.
+    };
+    const Case cases[] = {
+        {R"({"datetime":"soon"})", "", R"("soon")"},
+        {R"({"datetime":"0001-01-01T00:00:00Z"})", "", R"("0001-01-01T00:00:00Z")"},
+        {R"({"datetime":"1970-01-01T00:00:00+00:00"})", "", R"("1970-01-01T00:00:00+00:00")"},
+        {R"({"time":"2030-07-01T12:30:00Z"})", "", R"("{"time":"2030-07-01T12:30:00Z"}")"},
+        {"", "Mon, 01 Jan 0001 00:00:00 GMT", R"("Mon, 01 Jan 0001 00:00:00 GMT")"},
+        {"", "Mon, 01 Jul 0030 12:30:00 GMT", R"("Mon, 01 Jul 0030 12:30:00 GMT")"},
+        {"", "Mon, 01 Jul 30 12:30:00 GMT", R"("Mon, 01 Jul 30 12:30:00 GMT")"},
+        {"", "Thu, 01 Jan 1970 00:00:00 GMT", R"("Thu, 01 Jan 1970 00:00:00 GMT")"},
+        {"", "yesterday", R"("yesterday")"},
+        {"", "-", R"("")"},
+    };
+    std::mutex mutex;
+    Case current;
+    const auto now = [&] {
+        const std::scoped_lock lock(mutex);
+        return current;
+    };
+    serve(
+        [&](httplib::Response& response) {
+            const std::string first = now().first;
+            first.empty() ? broken(response) : body(first)(response);
+        },
+        broken,
+        [&](httplib::Response& response) {
+            const std::string site = now().site;
+            if (site.empty()) return broken(response);
+            if (site != "-") response.set_header("Date", site);
+        });
+    const auto answerTo = [&](const Case& answer) {
+        {
+            const std::scoped_lock lock(mutex);
+            current = answer;
+        }
+        takeRequests();
+        forgetLoggedLines();
+        return ask(true).substr(0, 10);
+    };
+
+    // Without a time from before, the device's own is given, after asking every source as when none answers.
+    for (const Case& answer : cases) {
+        SCOPED_TRACE(answer.named);
+        EXPECT_EQ(answerTo(answer), "03/05/2026");
+        const int answers = answer.first.empty() ? 2 : 3;  // Both sites are asked; the first source is tried thrice.
+        EXPECT_EQ(timesLogged("The answer " + answer.named + " of http"), answers);
+        EXPECT_EQ(timesLogged("is ignored"), answers);
+        EXPECT_EQ(countOf(takeRequests()), 8);
+    }
+
+    // After a true time, one that cannot be now leaves the offset as it was.
+    EXPECT_EQ(answerTo({R"({"datetime":"2030-07-01T14:30:00+02:00"})", "", ""}), "07/01/2030");
+    EXPECT_EQ(answerTo(cases[0]), "07/01/2030");
+    EXPECT_EQ(answerTo(cases[4]), "07/01/2030");
+    EXPECT_EQ(timesLogged("is ignored"), 2);
+}
+
 TEST_F(WebTime, OfflineNoRequestGetsOut) {
     options.standIns.online = false;
     serve(body(R"({"datetime":"2030-07-01T14:30:00Z"})"), broken, broken);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cerrno>
+#include <filesystem>
 #include <mutex>
 #include <string>
 
@@ -47,6 +49,36 @@ private:
     }
 
     std::mutex mutex_;
+};
+
+/// While `readOnly` holds, nothing in the folder can be made, written, renamed or removed, as on a read-only disk; what
+/// is there can still be read. In force for as long as it lives.
+class ReadOnlyFolder : public FileOperations {
+public:
+    std::atomic<bool> readOnly = true;
+
+    explicit ReadOnlyFolder(const std::string& folder) : folder_(folder + "/") { setFileOperations(this); }
+    ~ReadOnlyFolder() override { setFileOperations(nullptr); }
+
+    int openToWrite(const std::string& path) override { return refuses(path) ? -1 : Real::openToWrite(path); }
+    int rename(const std::string& from, const std::string& to) override {
+        return refuses(from) || refuses(to) ? -1 : Real::rename(from, to);
+    }
+    int remove(const std::string& path) override { return refuses(path) ? -1 : Real::remove(path); }
+    int makeFolders(const std::string& path) override {
+        return !std::filesystem::is_directory(path) && refuses(path + "/") ? -1 : Real::makeFolders(path);
+    }
+
+private:
+    using Real = FileOperations;
+
+    bool refuses(const std::string& path) {
+        if (!readOnly || !path.starts_with(folder_)) return false;
+        errno = EROFS;
+        return true;
+    }
+
+    std::string folder_;
 };
 
 }  // namespace oakhallow

@@ -2,8 +2,11 @@
 
 #include "data/DataCr.h"
 #include "data/PlayerDataJson.h"
+#include "data/SaveFile.h"
+#include "drive/Campaign.h"
 #include "flow/GameMenager.h"
 #include "platform/storage/Files.h"
+#include "support/FailingFiles.h"
 #include "support/Play.h"
 
 namespace oakhallow {
@@ -80,6 +83,69 @@ TEST_F(SaveFailure, ThePlayerIsToldOnceAfterTheLevelAndTheLastSaveStaysWhole) {
     launch();
     EXPECT_EQ(playerData().TotalCoins, coins);
     EXPECT_GT(savedRecord().Kroki, saved);
+}
+
+/// A game on its second stage, in a data folder that the test can make read-only.
+class ReadOnly : public Play {
+protected:
+    ReadOnly() {
+        folder.readOnly = false;
+        PlayerData record;
+        record.Reset();
+        record.Stage = 2;
+        record.TotalCoins = 5000;
+        writeFileAtomically(savePath(), encodeSaveFile(record));
+        folder.readOnly = true;
+    }
+    std::string savePath() const { return options.dataDir + "/Data_Oakhallow.XML"; }
+    std::string saved() const { return readFile(savePath(), 1 << 20).value_or("(none)"); }
+    /// Lines that name the save file.
+    int linesOnTheFile() { return timesLogged("Data_Oakhallow.XML"); }
+    void winTheStage() {
+        EXPECT_TRUE(playStage(*session, {.shops = false, .mostTries = 1}).won);
+        EXPECT_EQ(playerData().Stage, 3);
+    }
+
+    ReadOnlyFolder folder{options.dataDir};
+};
+
+TEST_F(ReadOnly, AFolderThatTurnsReadOnlyInALevelIsToldOfOnceAsItFailsAndOnceAsItWorksAgain) {
+    folder.readOnly = false;
+    launch();
+    press("start");
+    folder.readOnly = true;
+    EXPECT_TRUE(playLevel(*session).won);
+    EXPECT_TRUE(returnToMap(*session));
+    EXPECT_EQ(savedRecord().Stage, 2);
+    EXPECT_EQ(timesLogged("Saving fails: Cannot write " + savePath() + ": Read-only file system. "), 1);
+    EXPECT_EQ(timesLogged("The player is told that the game is not being saved"), 1);
+
+    folder.readOnly = false;
+    press("settings");
+    press("music");
+    wait(1);
+    EXPECT_EQ(timesLogged("Saving works again: " + savePath() + " holds the game as it is now"), 1);
+    EXPECT_EQ(linesOnTheFile(), 2) << "nothing for each save that failed";
+    EXPECT_EQ(savedRecord().Stage, 3) << "the won stage is kept";
+    EXPECT_EQ(savedRecord().TotalCoins, playerData().TotalCoins);
+}
+
+TEST_F(ReadOnly, AFolderThatIsReadOnlyFromTheStartIsPlayedInAndItsSaveKeptAsItIs) {
+    const std::string before = saved();
+    const std::vector<const char*> arguments{"oakhallow-drive", "--data-dir", options.dataDir.c_str()};
+    ASSERT_TRUE(std::holds_alternative<DriveOptions>(parseDriveOptions(countOf(arguments), arguments.data())));
+
+    launch();
+    EXPECT_TRUE(waitUntil(5, [&] { return shows(notice); })) << "told at once";
+    press("close");
+    winTheStage();
+    ASSERT_TRUE(returnToMap(*session));
+    wait(3);
+    EXPECT_FALSE(shows(notice));
+    EXPECT_EQ(timesLogged("The player is told"), 1);
+    EXPECT_EQ(timesLogged("Saving fails: nothing can be written in " + options.dataDir), 1);
+    EXPECT_EQ(linesOnTheFile(), 0);
+    EXPECT_TRUE(saved() == before);
 }
 
 TEST_F(Unreadable, ThePlayerIsToldOnceBeforeTheNewGameAndItsTutorial) {

@@ -38,20 +38,27 @@ void addSteps(TutorialBudowanie& tutorial) {
     }
 }
 
-/// How far the parchment of a speech window reaches beyond its text; twice as far below, for the tail.
-constexpr float speechMargin = 34;
+/// A speech window's parchment: its picture, and how far it reaches beyond the text on each side to hold its frame
+/// and its tail.
+struct Bubble {
+    const char* picture;
+    float left, top, right, bottom;
+};
+constexpr Bubble tailBelow{"tutorial/speech", 34, 34, 34, 68};
+constexpr Bubble tailDownLeft{"tutorial/speech-above", 70, 30, 34, 58};
+constexpr Bubble tailUpLeft{"tutorial/speech-below", 70, 62, 34, 34};
 
 /// The window's rectangle is its text's; the parchment reaches beyond it. Touches pass through.
-OknoTutorial& addSpeech(Node& parent, const Place& where, const char* picture, float width) {
+OknoTutorial& addSpeech(Node& parent, const Place& where, const Bubble& bubble, Vec2 largest) {
     Node& window = ui::box(parent, "Speech", where);
-    ui::image(window, picture, fill(-speechMargin, -speechMargin, -speechMargin, -2 * speechMargin));
+    ui::image(window, bubble.picture, fill(-bubble.left, -bubble.top, -bubble.right, -bubble.bottom));
     OknoTutorial& speech = window.add<OknoTutorial>();
     speech.windowRect = window.get<UiRect>();
     speech.textComponent = ui::label(window, fill(), {.size = 36});
     speech.minWidth = 200;
     speech.minHeight = 50;
-    speech.maxWidth = width;
-    speech.maxHeight = 270;
+    speech.maxWidth = largest.x;
+    speech.maxHeight = largest.y;
     auto& voice = window.add<OnEnablePlaySound>();
     voice.Sound = sound(Sfx::Speech);
     voice.Zrodlo = 4;
@@ -69,13 +76,16 @@ TutorialManager& addGuideCorner(Node& root, float scale) {
     return guide;
 }
 
-/// The building tutorial's guide rides a cloud at the left, clear of the ground where the first enemies walk in, and
-/// speaks from over his head, under the counters and beside the falling blocks. Upright, he floats in the sky.
-TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
+/// The building tutorial's guide rides a cloud at the left, clear of the ground where the first enemies walk in, with
+/// the plume of his hat under the wave's number. He speaks to his right, both tails pointing at his head: the first
+/// window above the falling blocks, and the second under it, left of them and over the squares. Upright, he floats in
+/// the sky.
+TutorialManager& addGuideOnCloud(Node& root) {
     constexpr float scale = 0.4f;
-    constexpr Vec2 feet{170, 350};
+    constexpr Vec2 feet{170, 556};
     constexpr Vec2 uprightFeet{170, 1250};
-    const auto overHead = [](Vec2 at) { return Vec2{40, at.y + 620 * scale + 15}; };
+    constexpr Vec2 head{100, 183};  // From his feet: where both tails point.
+    constexpr float gap = 20;       // Between the tips of the tails, which lie inside their pictures.
     ui::place(root);
     Node& stand = ui::box(root, "Guide", {.anchor = anchor::BottomLeft, .at = feet});
     ui::whenUpright(stand, {.anchor = anchor::BottomLeft, .at = uprightFeet});
@@ -89,12 +99,18 @@ TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
     addSprite(cloud, "menus/cloud", SortingLayer::Default, -10).look.lit = false;
     guide.SkelAnim->node().setActive(false);
 
-    // Both windows speak from over his head, one at a time.
-    Node& speech = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = overHead(feet)});
-    ui::whenUpright(speech, {.anchor = anchor::BottomLeft, .at = overHead(uprightFeet)});
-    guide.oknoTut = addSpeech(speech, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
+    // Each window grows away from its tail's tip, and pops up from there.
+    Node& speech = ui::box(root, "Speech place", {.anchor = anchor::BottomLeft, .at = feet + head});
+    ui::whenUpright(speech, {.anchor = anchor::BottomLeft, .at = uprightFeet + head}, 0.8f);
+    const Vec2 tip{6, 6};  // Of each tail, from its picture's corner.
+    guide.oknoTut = addSpeech(
+        speech, {.anchor = anchor::BottomLeft, .at = Vec2{tailDownLeft.left, tailDownLeft.bottom + gap / 2} - tip},
+        tailDownLeft, {900, 116});
     guide.oknoTut->node().setLocalScale(0);
-    guide.oknoTut2 = addSpeech(speech, {.anchor = anchor::BottomLeft}, "tutorial/speech", speechWidth);
+    guide.oknoTut2 = addSpeech(
+        speech,
+        {.anchor = anchor::TopLeft, .at = Vec2{tailUpLeft.left, -tailUpLeft.top - gap / 2} - Vec2{tip.x, -tip.y}},
+        tailUpLeft, {320, 236});
     return guide;
 }
 
@@ -102,7 +118,7 @@ TutorialManager& addGuideOnCloud(Node& root, float speechWidth) {
 
 Ref<Node> buildingTutorial() {
     return makeTemplate("Building tutorial", [](Node& root) {
-        addGuideOnCloud(root, 600);
+        addGuideOnCloud(root);
         addSteps(root.add<TutorialBudowanie>());
     });
 }
@@ -112,9 +128,9 @@ Ref<Node> ballroomTutorial() {
         TutorialManager& guide = addGuideCorner(root, 0.48f);
         // The dancers take the floor and the tax the top left, so he speaks from the wall beside the throne, under
         // the counters; upright, beside the king, under the tax.
-        Node& wall = ui::box(root, "Speech place", {.anchor = anchor::TopRight, .at = {-40 - speechMargin, -150}});
-        ui::whenUpright(wall, {.anchor = anchor::TopRight, .at = {-24 - speechMargin, -770}}, 0.75f);
-        guide.oknoTut = addSpeech(wall, {.anchor = anchor::TopRight}, "tutorial/speech", 440);
+        Node& wall = ui::box(root, "Speech place", {.anchor = anchor::TopRight, .at = {-40 - tailBelow.right, -150}});
+        ui::whenUpright(wall, {.anchor = anchor::TopRight, .at = {-24 - tailBelow.right, -770}}, 0.75f);
+        guide.oknoTut = addSpeech(wall, {.anchor = anchor::TopRight}, tailBelow, {440, 270});
         guide.oknoTut->node().setLocalScale(0);
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <regex>
 
 #include <curl/curl.h>
 #include <date/tz.h>
@@ -108,7 +109,14 @@ std::optional<DateTime> parseHttpDate(const std::string& text) {
     const std::chrono::sys_seconds time{std::chrono::seconds{curl_getdate(text.c_str(), nullptr)}};
     const bool plausible =
         time.time_since_epoch().count() >= 0 && time < std::chrono::sys_days{std::chrono::year{9999} / 1 / 1};
-    return plausible ? std::optional<DateTime>(time) : std::nullopt;
+    if (!plausible) return std::nullopt;
+    // A year of two digits, or of four with leading zeros, would be guessed: "0001" reads as 2001.
+    static const std::regex fourDigits(R"((^|\D)(\d{4})(?!\d))");
+    const std::string year = std::to_string(calendarOf(time).year);
+    for (std::sregex_iterator found(text.begin(), text.end(), fourDigits), end; found != end; ++found) {
+        if ((*found)[2] == year) return time;
+    }
+    return std::nullopt;
 }
 
 std::optional<DateTime> utcFromZone(DateTime wallTime, const std::string& zone) {

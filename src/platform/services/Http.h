@@ -48,7 +48,7 @@ private:
 /// Stands in for a device without a connection: while false, every request fails at once, as one that finds no network.
 void setInternetReachable(bool reachable);
 
-/// Reads a "Date" header, giving UTC.
+/// Reads a "Date" header, giving UTC. Nothing for one whose year is not written in four digits.
 std::optional<DateTime> parseHttpDate(const std::string& text);
 
 /// The UTC time at which the clocks of a zone such as "Europe/Warsaw" show `wallTime`; the earlier one when they

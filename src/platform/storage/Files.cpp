@@ -60,6 +60,15 @@ std::string folderOf(const std::string& path) {
     return folder.empty() ? "." : folder.string();
 }
 
+/// Logs why, unless the caller has asked to be told.
+void tellWhy(std::string why, std::string* whyNot) {
+    if (whyNot) {
+        *whyNot = std::move(why);
+    } else {
+        logError("{}", why);
+    }
+}
+
 std::nullopt_t cannotRead(const std::string& path, const char* reason) {
     logError("Cannot read {}: {}", path, reason);
     return std::nullopt;
@@ -108,6 +117,10 @@ std::optional<std::string> whyFolderIsUnusable(const std::string& folder) {
     if (operations->makeFolders(folder) != 0) {
         return fmt::format("the folder {} cannot be made: {}", folder, std::strerror(errno));
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> whyNothingCanBeWrittenIn(const std::string& folder) {
     const std::string trial = (std::filesystem::path(folder) / ".oakhallow-trial").string();
     OpenFile file(operations->openToWrite(trial));
     if (!file || !file.close()) return fmt::format("nothing can be written in {}: {}", folder, std::strerror(errno));
@@ -136,7 +149,7 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
     return bytes;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* whyNot) {
     const std::string folder = folderOf(path);
     const std::string temporary = path + ".tmp";
     if (operations->makeFolders(folder) == 0 && writeAndSync(temporary, bytes) &&
@@ -144,12 +157,12 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
         syncFolder(folder);
         return true;
     }
-    logError("Cannot write {}: {}", path, std::strerror(errno));
+    tellWhy(fmt::format("Cannot write {}: {}", path, std::strerror(errno)), whyNot);
     operations->remove(temporary);
     return false;
 }
 
-std::optional<std::string> moveFileAside(const std::string& path) {
+std::optional<std::string> moveFileAside(const std::string& path, std::string* whyNot) {
     constexpr int maxNames = 1000;
     errno = EEXIST;
     for (int number = 1; number <= maxNames; ++number) {
@@ -158,7 +171,7 @@ std::optional<std::string> moveFileAside(const std::string& path) {
         if (operations->rename(path, aside) == 0) return aside;
         break;
     }
-    logError("Cannot move {} aside: {}", path, std::strerror(errno));
+    tellWhy(fmt::format("Cannot move {} aside: {}", path, std::strerror(errno)), whyNot);
     return std::nullopt;
 }
 

@@ -16,18 +16,21 @@ std::string dataPath(std::string_view name);
 
 bool fileExists(const std::string& path);
 
-/// Why files cannot be kept in the folder, which is made if need be; nothing when they can.
+/// Why the folder cannot be one for files, as when it is a file itself. It is made if need be; nothing when it is one.
 std::optional<std::string> whyFolderIsUnusable(const std::string& folder);
+/// Why no file can be written in the folder, as when it is read-only; nothing when one can.
+std::optional<std::string> whyNothingCanBeWrittenIn(const std::string& folder);
 
 /// The file's bytes. Nothing when it is missing, and (with a log line) when it is unreadable or longer than the limit.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
 
 /// Replaces the file, making its folder if need be. Whatever fails, and whenever the process dies, the path holds
-/// either all of the old bytes or all of the new. A failure is logged.
-bool writeFileAtomically(const std::string& path, std::string_view bytes);
+/// either all of the old bytes or all of the new. A failure is logged, or told to `whyNot` when one is given.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* whyNot = nullptr);
 
-/// Renames the file to the first free name of path + ".bad", ".bad2", ... and returns that name. A failure is logged.
-std::optional<std::string> moveFileAside(const std::string& path);
+/// Renames the file to the first free name of path + ".bad", ".bad2", ... and returns that name. A failure is logged,
+/// or told to `whyNot` when one is given.
+std::optional<std::string> moveFileAside(const std::string& path, std::string* whyNot = nullptr);
 
 /// The system calls behind the functions above; tests derive from it to make them fail. Each answers as its POSIX
 /// namesake does: negative, with errno set, on failure.
