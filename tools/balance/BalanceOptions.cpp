@@ -2,12 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "data/PlayerData.h"
+
 namespace oakhallow {
-namespace {
-
-constexpr int mostWorlds = 9999;  ///< The attackers grow no stronger after this one.
-
-}  // namespace
 
 std::variant<BalanceOptions, ExitCode> parseBalanceOptions(int argc, const char* const* argv) {
     BalanceOptions balance;
@@ -30,7 +27,8 @@ std::variant<BalanceOptions, ExitCode> parseBalanceOptions(int argc, const char*
                         habits.mostTries = 5;
                     },
                     "Think as long as a slow player, and try each stage up to 5 times");
-                addWholeNumber(app, "--worlds", balance.lastWorld, 1, mostWorlds, "Play worlds 1 to N (3 by default)");
+                addWholeNumber(app, "--worlds", balance.lastWorld, 1, strongestWorld,
+                               "Play worlds 1 to N (3 by default)");
                 app.add_flag_callback(
                     "--weak-castle",
                     [&balance] {
