@@ -7,6 +7,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/ParticleSystem.h"
+#include "shared/Actions.h"
 #include "shared/MyFunction.h"
 
 namespace oakhallow {
@@ -63,6 +64,7 @@ void CzasDoPokazania::ZapiszCzasPobraniaIZacznijOdliczanie(DateTime time) {
 void PodatekMenager::onEnable() {
     CzasDoPokazaniaSkr->TimeIntervalInMinute = helper().CoIleMinutPodatek;
     listen(CzasDoPokazaniaSkr->OnPodatekDostepny, &PodatekMenager::OnPodatekDostepny);
+    listen(Actions::TCoinTextUpdate, &PodatekMenager::onCoins);
     if (opened_) PoczChwileAzKsiezSieZesp();  // Back from a page over the hall, whose princesses still stand.
 }
 
@@ -86,9 +88,15 @@ void PodatekMenager::SetJakiStan(Stan state) {
     if (state == Stan::Default) return;
 
     const bool due = state == Stan::MoznaPobrac;
+    // A tax that does not fit whole into the treasury stays due, but is not offered until there is room.
+    const bool full = due && !fits();
     for (const Ref<Node>& part : DoWylGdyMoznaPobrac) part->setActive(!due);
-    for (const Ref<Node>& part : DoWylGdyCzekajNaPodatek) part->setActive(due);
-    if (due) {
+    for (const Ref<Node>& part : DoWylGdyCzekajNaPodatek) part->setActive(due && !full);
+    SkarbiecPelny->setActive(full);
+    if (full) {
+        BtnTakeObj->setActive(false);
+        BtnX2Obj->setActive(false);
+    } else if (due) {
         PalecTutorial->setActive(DataCr::instance->LoadInt(takesKey) == 0);
     } else {
         BtnTakeObj->setActive(false);
@@ -115,6 +123,24 @@ int PodatekMenager::fullTax() const {
     return sum;
 }
 
+bool PodatekMenager::fits() const { return fitsInTreasury(fullTax()); }
+
+bool PodatekMenager::fitsInTreasury(int tax) { return tax <= Payouts::roomForCoins(); }
+
+int PodatekMenager::storedTax() {
+    int sum = 0;
+    for (const KsiezniczData& record : playerData().ListaKsiezniczek) sum += record.Czynsz;
+    return sum;
+}
+
+bool PodatekMenager::doublingPays() const { return Payouts::roomForCoins() > fullTax(); }
+
+void PodatekMenager::onCoins(int) {
+    if (JakiStanT != Stan::MoznaPobrac) return;
+    if (SkarbiecPelny->isActive() == fits()) SetJakiStan(Stan::MoznaPobrac);
+    if (BtnTakeObj->isActive()) BtnX2Obj->setActive(doublingPays());
+}
+
 void PodatekMenager::UpdateTextCzynsz() {
     TextCzynsz->setText(fmt::format("<sprite name=coins>{}", PodatekDoPobrania));
 }
@@ -125,17 +151,18 @@ void PodatekMenager::OnPodatekDostepny() {
 }
 
 void PodatekMenager::offerTake() {
+    if (!fits()) return;
     BtnReady->node().setActive(false);
     BtnTakeObj->setActive(true);
-    BtnX2Obj->setActive(true);
+    BtnX2Obj->setActive(doublingPays());
 }
 
 void PodatekMenager::BtnTake() {
-    if (mayTake()) start(PobieraniePodatkuEfekt(fullTax()));
+    if (mayTake() && fits()) start(PobieraniePodatkuEfekt(fullTax()));
 }
 
 void PodatekMenager::PodatekX2Nagroda() {
-    if (mayTake()) doubling_ = start(PodatekX2NagrodaE());
+    if (mayTake() && doublingPays()) doubling_ = start(PodatekX2NagrodaE());
 }
 
 Routine PodatekMenager::PodatekX2NagrodaE() {
@@ -143,11 +170,13 @@ Routine PodatekMenager::PodatekX2NagrodaE() {
     start(PobieraniePodatkuEfekt(2 * fullTax()));
 }
 
+// The tax is offered only when it fits whole, so only the doubled take can be cut short by the bound.
 Routine PodatekMenager::PobieraniePodatkuEfekt(int amount) {
-    const Payout coins = Payouts::oweCoins(*this, amount);
-    const Payout statistics = Payouts::oweSaved(*this, [amount](PlayerData& record) {
+    const int paid = std::min(amount, Payouts::roomForCoins());
+    const Payout coins = Payouts::oweCoins(*this, paid);
+    const Payout statistics = Payouts::oweSaved(*this, [paid](PlayerData& record) {
         addToStored(record, takesKey, 1);
-        addToStored(record, totalTakenKey, amount);
+        addToStored(record, totalTakenKey, paid);
     });
     CzasDoPokazaniaSkr->ZapiszCzasPobraniaIZacznijOdliczanie(Clock::localNow());
     SetJakiStan(Stan::CzekajNaPodatek);

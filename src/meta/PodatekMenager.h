@@ -65,6 +65,7 @@ public:
     Ref<Button> BtnReady;                            ///< Brings up the two buttons that take the tax.
     Ref<UiRect> Panel_CoinUI;                        ///< Where the coins fly.
     Ref<Node> PalecTutorial;                         ///< A finger that points until the first take.
+    Ref<Node> SkarbiecPelny;  ///< The full treasury: shown in place of the buttons while the tax does not fit.
 
     /// The state.
     Stan JakiStan() const { return JakiStanT; }
@@ -81,6 +82,10 @@ public:
     void BtnX2() { PodatekX2Nagroda(); }
     /// Takes the tax twice over.
     void PodatekX2Nagroda();
+    /// Whether a tax of that amount can be taken now: all of it fits into the treasury.
+    static bool fitsInTreasury(int tax);
+    /// The tax of the princesses in the record.
+    static int storedTax();
     /// Flies each figure's rent to the label and counts it on.
     void DodajDoPodatkuCzynszNowychKsiezniczek(const std::vector<Ref<Ksiezniczka_UI>>& KSieczniczki);
 
@@ -90,11 +95,17 @@ private:
     /// Shows the tax of the princesses in the hall, and its state.
     void PoczChwileAzKsiezSieZesp();
     Routine PodatekX2NagrodaE();
-    /// Restarts the interval and pays `amount` in flying coins.
+    /// Restarts the interval and pays in flying coins what fits of `amount`.
     Routine PobieraniePodatkuEfekt(int amount);
     Routine DodajDoPodatkuCzynszNowychKsiezniczekE(std::vector<Ref<Ksiezniczka_UI>> figures);
     /// The rents of all princesses, even those still on their way into the hall.
     int fullTax() const;
+    /// All of the tax fits into the treasury.
+    bool fits() const;
+    /// The doubled take pays more than the plain one.
+    bool doublingPays() const;
+    /// Follows the room left in the treasury.
+    void onCoins(int);
     bool mayTake() const { return JakiStanT == Stan::MoznaPobrac && !doubling_; }
     void receiveRent(Ksiezniczka_UI& figure);
 

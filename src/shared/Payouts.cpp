@@ -16,6 +16,7 @@ struct Debt {
     int count;
     std::function<void(int)> credit;
     Payouts::Entry entry;  ///< Empty for what the file need not hold until it is paid.
+    bool coins = false;    ///< Owed through `oweCoins`.
 };
 
 std::vector<Debt> debts;
@@ -90,11 +91,15 @@ Payout Payouts::owe(Component& owner, int count, std::function<void(int)> credit
 }
 
 Payout Payouts::oweSaved(Component& owner, int count, Entry entry, std::function<void(int)> show) {
+    return oweEntered(owner, count, std::move(entry), std::move(show), false);
+}
+
+Payout Payouts::oweEntered(Component& owner, int count, Entry entry, std::function<void(int)> show, bool coins) {
     auto credit = [entry, show = std::move(show)](int pieces) {
         entry(playerData(), pieces);
         if (show) show(pieces);
     };
-    const Payout receipt = owe(owner, count, std::move(credit), entry);
+    const Payout receipt = owe(owner, count, std::move(credit), entry, coins);
     if (receipt.owed() > 0) save();
     return receipt;
 }
@@ -113,11 +118,11 @@ void Payouts::enterOwed(PlayerData& record) {
     }
 }
 
-Payout Payouts::owe(Component& owner, int count, std::function<void(int)> credit, Entry entry) {
+Payout Payouts::owe(Component& owner, int count, std::function<void(int)> credit, Entry entry, bool coins) {
     if (count <= 0) return {};
     const Payout receipt(++lastId);
     Node& node = owner.node();
-    debts.push_back({receipt.id_, node, count, std::move(credit), std::move(entry)});
+    debts.push_back({receipt.id_, node, count, std::move(credit), std::move(entry), coins});
     if (!node.isActive()) {
         settleDebtsOf(node);
     } else if (!node.get<DebtWatch>()) {
@@ -127,15 +132,21 @@ Payout Payouts::owe(Component& owner, int count, std::function<void(int)> credit
 }
 
 Payout Payouts::oweCoins(Component& owner, int count) {
-    return oweSaved(
+    return oweEntered(
         owner, count, [](PlayerData& record, int coins) { record.addCoins(coins); },
-        [](int) { Actions::TCoinTextUpdate.raise(playerData().TotalCoins); });
+        [](int) { Actions::TCoinTextUpdate.raise(playerData().TotalCoins); }, true);
 }
 
 Payout Payouts::oweGems(Component& owner, int count) {
     return oweSaved(
         owner, count, [](PlayerData& record, int gems) { record.addGems(gems); },
         [](int) { Actions::TGemsTextUpdate.raise(playerData().TotalGems); });
+}
+
+int Payouts::roomForCoins() {
+    std::int64_t owed = 0;
+    for (const Debt& debt : debts) owed += debt.coins ? debt.count : 0;
+    return static_cast<int>(std::clamp<std::int64_t>(mostHeld - playerData().TotalCoins - owed, 0, mostHeld));
 }
 
 void Payouts::settleAll() {

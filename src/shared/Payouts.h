@@ -65,6 +65,8 @@ public:
     /// Owes coins or gems. Crediting them also updates the counter.
     static Payout oweCoins(Component& owner, int count);
     static Payout oweGems(Component& owner, int count);
+    /// How many more coins the player can be given before `mostHeld`, counting those owed through `oweCoins`.
+    static int roomForCoins();
 
     /// Credits everything, oldest first, and writes the file at once. Runs on quit, on going to the background and
     /// before a reload.
@@ -73,7 +75,8 @@ public:
     static void settleUnsaved();
 
 private:
-    static Payout owe(Component& owner, int count, std::function<void(int)> credit, Entry entry);
+    static Payout oweEntered(Component& owner, int count, Entry entry, std::function<void(int)> show, bool coins);
+    static Payout owe(Component& owner, int count, std::function<void(int)> credit, Entry entry, bool coins = false);
 };
 
 }  // namespace oakhallow

@@ -10,6 +10,7 @@
 #include "platform/canvas/Localisation.h"
 #include "platform/canvas/Text.h"
 #include "platform/input/Input.h"
+#include "shared/Actions.h"
 #include "shared/MyFunction.h"
 #include "ui/CoinUi_Fly.h"
 
@@ -63,6 +64,15 @@ void Panel_NaKoniecGry::onStart() {
 
     tally_ = std::make_shared<Tally>(Tally{won, won ? 0 : game.DodatkowePunkty});
     start(Pokeleji());
+}
+
+void Panel_NaKoniecGry::onEnable() {
+    listen(Actions::TCoinTextUpdate, &Panel_NaKoniecGry::onCoins);
+    onCoins(0);  // Coins may have come while a chest stood over the card.
+}
+
+void Panel_NaKoniecGry::onCoins(int) {
+    if (Payouts::roomForCoins() == 0) BtnX2->setActive(false);
 }
 
 void Panel_NaKoniecGry::onDisable() {
@@ -125,7 +135,8 @@ void Panel_NaKoniecGry::showOutcome() {
     outcomeShown_ = true;
     IleCoinsowZdobutych = tally_->coins();
     RekordObj->setActive(tally_->newRecord);
-    BtnX2->setActive(IleCoinsowZdobutych > mostCoinsWithoutDoubling);
+    // A treasury that is full already would take none of the second helping.
+    BtnX2->setActive(IleCoinsowZdobutych > mostCoinsWithoutDoubling && Payouts::roomForCoins() > 0);
 }
 
 void Panel_NaKoniecGry::On_TouchUp() {
@@ -140,11 +151,13 @@ void Panel_NaKoniecGry::BtnNextClick() {
 
 void Panel_NaKoniecGry::BtnX2Click() { DajNagrodeDubleCoins(); }
 
+// Near the bound only what still fits is doubled, and the line shows what was really given.
 void Panel_NaKoniecGry::DajNagrodeDubleCoins() {
     BtnX2->setActive(false);
-    throwForShow(helper().CoinUIAnimBezDodawaniaMonet, IleCoinsowZdobutych, node().position());
-    helper().AddCoinsTween(IleCoinsowZdobutych, countUpDelay);
-    showCoins(2 * IleCoinsowZdobutych);
+    const int doubled = std::min(IleCoinsowZdobutych, Payouts::roomForCoins());
+    throwForShow(helper().CoinUIAnimBezDodawaniaMonet, doubled, node().position());
+    helper().AddCoinsTween(doubled, countUpDelay);
+    showCoins(IleCoinsowZdobutych + doubled);
     GameMenager::instance->SaveData();
 }
 

@@ -31,7 +31,10 @@ private:
     struct Tally;
 
     void onStart() override;
+    void onEnable() override;
     void onDisable() override;
+    /// Withdraws the offer to double once the treasury is full.
+    void onCoins(int);
 
     /// The card's show, step by step.
     Routine Pokeleji();

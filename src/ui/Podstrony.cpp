@@ -4,6 +4,7 @@
 #include "data/DataCr.h"
 #include "flow/GameMenager.h"
 #include "flow/StronaGlowna.h"
+#include "meta/PodatekMenager.h"
 #include "meta/PodstronaSklepu.h"
 #include "meta/StoreWidgets.h"
 #include "meta/UI_PodBigObrazek.h"
@@ -144,7 +145,8 @@ void Podstrony::SprawdzCZYNaCosMnieStacICzyCosMaMNaPodstonach() {
 
 void Podstrony::SprawdzamCzyPodatekDostepny() {
     const bool due = playerData().DateTimeDict.contains("Podatek") &&
-                     helper().CzyJestDostepny(DataCr::instance->LoadDataTime("Podatek"), helper().CoIleMinutPodatek);
+                     helper().CzyJestDostepny(DataCr::instance->LoadDataTime("Podatek"), helper().CoIleMinutPodatek) &&
+                     PodatekMenager::fitsInTreasury(PodatekMenager::storedTax());
     buttonOf(RodzajPodstrony::SalaBalowa).DostepnyYelow->node().setActive(due);
 }
 

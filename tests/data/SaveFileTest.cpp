@@ -55,7 +55,7 @@ std::set<std::string> classesIn(const std::string& bytes) {
 }
 
 TEST(SaveFile, ReadsAndWritesWhatTheStockSerialiserDoes) {
-    for (const std::string name : {"new-game", "mid-game"}) {
+    for (const std::string name : {"new-game", "mid-game", "full-treasury"}) {
         const std::string stock = fixture(name + ".save");
         const std::string expected = toJson(playerDataFromJson(fixture(name + ".json")).value());
         const PlayerData record = decodeSaveFile(stock).record;

@@ -11,6 +11,7 @@
 #include "platform/canvas/UiRect.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
+#include "ui/TotalCoinsText.h"
 
 namespace oakhallow {
 namespace {
@@ -187,10 +188,14 @@ TEST_F(Ballroom, TheTouchesOfTheTutorialGoOnAndSaySoButDoNotCloseIt) {
     }
 }
 
-TEST_F(Ballroom, TheGuidesWordsStayClearOfTheDancersOnEveryScreenInEveryLanguage) {
+TEST_F(Ballroom, TheGuidesWordsStayBesideHimAndClearOfTheHallOnEveryScreenInEveryLanguage) {
     const char* const looks[] = {"Ksiezniczka_nowa1", "Ksiezniczka_nowa2", "Ksiezniczka_nowa3", "Ksiezniczka_nowa4"};
     Panel_Sala::Records crowd;
     for (int i = 0; i < 24; ++i) crowd.push_back({looks[i % 4], "", "", 5, 5});
+    const auto rectOf = [](const Node& node) { return node.get<UiRect>()->worldRect(); };
+    const auto gap = [](const Rect& a, const Rect& b) {
+        return std::max({a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
+    };
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1080, 2400}}) {
         for (const std::string language : {"en", "pl", "de", "es"}) {
             SCOPED_TRACE(fmt::format("{}x{} {}", width, height, language));
@@ -207,18 +212,46 @@ TEST_F(Ballroom, TheGuidesWordsStayClearOfTheDancersOnEveryScreenInEveryLanguage
             // The first visit follows the first princess won.
             GameMenager::instance->ZdobyteKsiazniczki = {{looks[0], "", "", 30, 30}, {looks[2], "", "", 9, 9}};
             reenter();
-            const OknoTutorial& speech = *Panel_Sala::instance->node().getInChildren<TutorialManager>()->oknoTut;
+            const Node& hall = Panel_Sala::instance->node();
+            const TutorialManager& guide = *hall.getInChildren<TutorialManager>();
+            const OknoTutorial& speech = *guide.oknoTut;
+            const float unitsPerPixel = 1080.0f / static_cast<float>(std::min(width, height));
             for (int text = 1; text <= 2; ++text) {
+                SCOPED_TRACE(fmt::format("text {}", text));
                 wait(1.5f);
-                const Rect parchment = speech.node().getInChildren<Image>()->node().get<UiRect>()->worldRect();
+                const Rect parchment = rectOf(speech.node().getInChildren<Image>()->node());
+                const Rect figure = guide.SkelAnim->worldBounds();
+                // He and his words belong together: side by side, neither over the other, and the tail, which leaves
+                // the parchment's left side 52 units under its top, at the height of his figure.
+                EXPECT_FALSE(parchment.overlaps(figure));
+                EXPECT_LE(gap(parchment, figure), 40.0f) << "the guide stands apart from his words";
+                EXPECT_LE(figure.max.x, parchment.min.x) << "he is not where the tail points";
+                const float tail = parchment.max.y - 52;
+                EXPECT_TRUE(figure.min.y < tail && tail < figure.max.y) << "the tail points past him";
+                std::vector<std::pair<std::string, Rect>> keepClear{
+                    {"the tax", rectOf(tax().node())},
+                    {"the king", hall.find("King")->getInChildren<Skeleton>()->worldBounds()},
+                    {"the way on", rectOf(*guide.tapHint)}};
+                for (const Ref<TotalCoinsText>& counter : sceneRoot().getAllInChildren<TotalCoinsText>()) {
+                    keepClear.emplace_back("a counter", rectOf(*counter->node().parentNode()));
+                }
                 for (const Ref<Ksiezniczka_UI>& dancer : Panel_Sala::instance->ZespamowaneKsiezczki) {
-                    EXPECT_FALSE(parchment.overlaps(dancer->node().getInChildren<Skeleton>()->worldBounds()))
-                        << "text " << text;
+                    keepClear.emplace_back("a dancer", dancer->node().getInChildren<Skeleton>()->worldBounds());
                     if (dancer->KontIleKasy->isActive()) {
-                        EXPECT_FALSE(parchment.overlaps(dancer->TextIleKasy->node().get<UiRect>()->worldRect()))
-                            << "rent, text " << text;
+                        keepClear.emplace_back("a rent", rectOf(dancer->TextIleKasy->node()));
                     }
                 }
+                for (const auto& [what, where] : keepClear) {
+                    EXPECT_FALSE(parchment.overlaps(where)) << "his words cover " << what;
+                    EXPECT_FALSE(figure.overlaps(where)) << "he covers " << what;
+                }
+                // As drawn, no letter of his words under the floor.
+                const nlohmann::json labels = run("ui").at("labels");
+                const std::string words = speech.textComponent->plainText();
+                const auto said = std::ranges::find_if(
+                    labels, [&words](const nlohmann::json& label) { return label.at("text") == words; });
+                ASSERT_NE(said, labels.end()) << "his words are not on the screen";
+                EXPECT_GE(said->at("size").get<float>() * unitsPerPixel, smallestTextSize - 0.05f) << said->dump();
                 tapTheFloor();
             }
         }

@@ -44,7 +44,8 @@ struct Bubble {
     const char* picture;
     float left, top, right, bottom;
 };
-constexpr Bubble tailBelow{"tutorial/speech", 34, 34, 34, 68};
+/// Its tail leaves the left side near the top, 18 units under the text's top, and points at the speaker's face.
+constexpr Bubble tailLeft{"tutorial/speech-side", 84, 34, 34, 34};
 constexpr Bubble tailDownLeft{"tutorial/speech-above", 70, 30, 34, 58};
 constexpr Bubble tailUpLeft{"tutorial/speech-below", 70, 62, 34, 34};
 
@@ -66,13 +67,46 @@ OknoTutorial& addSpeech(Node& parent, const Place& where, const Bubble& bubble, 
     return speech;
 }
 
-TutorialManager& addGuideCorner(Node& root, float scale) {
+/// Lets a speech window wrap at the width of a stretching box and grow to its height, so that the words take what room
+/// the screen's shape leaves them.
+class SpeechRoom : public Component {
+public:
+    Ref<OknoTutorial> speech;
+    Ref<UiRect> room;
+    Vec2 taken;  ///< Of the room's width and height, in its own units: what the parchment and the guide take.
+
+private:
+    void onEnable() override { fit(); }
+    void onFrame() override { fit(); }
+    void fit() {
+        const Vec2 left = room->worldRect().size() / room->node().worldScale() - taken;
+        speech->maxWidth = std::max(left.x, speech->minWidth);
+        speech->maxHeight = std::max(left.y, speech->minHeight);
+    }
+};
+
+/// The ballroom's guide rides his cloud at the top left of `room` and speaks from his right, the tail of his words at
+/// his face; the words fill the rest of the room.
+TutorialManager& addGuideInRoom(Node& root, Node& room) {
+    constexpr float scale = 0.4f;
+    constexpr Vec2 feet{85, -270};   // From the room's top left corner: his hat just under its top.
+    constexpr Vec2 words{280, -62};  // The text's top left corner: the tail's tip at his face, just clear of him.
     ui::place(root);
-    Node& stand = ui::box(root, "Guide", {.anchor = anchor::BottomLeft, .at = {250 * scale, -30}});
+    Node& stand = ui::box(room, "Guide", {.anchor = anchor::TopLeft, .at = feet});
     stand.setLocalScale(scale);
     TutorialManager& guide = root.add<TutorialManager>();
     guide.SkelAnim = addGuide(stand);
+    Node& cloud = guide.SkelAnim->node().addChild("Cloud", {0, -0.2f});  // He slides in on it.
+    cloud.setLocalScale(1.6f);
+    addSprite(cloud, "menus/cloud", SortingLayer::Default, -10).look.lit = false;
     guide.SkelAnim->node().setActive(false);
+
+    guide.oknoTut = addSpeech(room, {.anchor = anchor::TopLeft, .at = words}, tailLeft, {440, 270});
+    guide.oknoTut->node().setLocalScale(0);
+    auto& fitting = guide.oknoTut->node().add<SpeechRoom>();
+    fitting.speech = guide.oknoTut;
+    fitting.room = room.get<UiRect>();
+    fitting.taken = {words.x + tailLeft.right, -words.y + tailLeft.bottom};
     return guide;
 }
 
@@ -125,13 +159,14 @@ Ref<Node> buildingTutorial() {
 
 Ref<Node> ballroomTutorial() {
     return makeTemplate("Ballroom tutorial", [](Node& root) {
-        TutorialManager& guide = addGuideCorner(root, 0.48f);
-        // The dancers take the floor and the tax the top left, so he speaks from the wall beside the throne, under
-        // the counters; upright, beside the king, under the tax.
-        Node& wall = ui::box(root, "Speech place", {.anchor = anchor::TopRight, .at = {-40 - tailBelow.right, -150}});
-        ui::whenUpright(wall, {.anchor = anchor::TopRight, .at = {-24 - tailBelow.right, -770}}, 0.75f);
-        guide.oknoTut = addSpeech(wall, {.anchor = anchor::TopRight}, tailBelow, {440, 270});
-        guide.oknoTut->node().setLocalScale(0);
+        // The dancers take the floor, the tax the top left and the counters the top right. On a wide screen he speaks
+        // from the wall right of the king (who ends 85 units right of the middle), over the dancers' heads (which stay
+        // 60 units over it) and under the counters; upright, from the foot of the screen, under the dancers, with the
+        // way on under his words.
+        Node& room =
+            ui::box(root, "Guide's room", {.anchor = {{0.5f, 0.5f}, {1, 1}}, .at = {40, -25}, .size = {-120, -190}});
+        ui::whenUpright(room, {.anchor = anchor::BottomEdge, .at = {0, 78}, .size = {-20, 188}});
+        TutorialManager& guide = addGuideInRoom(root, room);
         guide.Tut1 = false;
         guide.Tut2SalaBalowa = true;
         guide.NameTekstu = "KrokSala";
@@ -139,6 +174,7 @@ Ref<Node> ballroomTutorial() {
         guide.tapHint = ui::title(root, {.anchor = anchor::BottomRight, .at = {-40, 50}, .size = {640, 100}},
                                   {.term = "TapToContinue"})
                             .node();
+        ui::whenUpright(*guide.tapHint, {.anchor = anchor::Bottom, .at = {120, 0}, .size = {640, 70}});
         guide.tapHint->add<Pulse>();
         guide.tapHint->setActive(false);
     });

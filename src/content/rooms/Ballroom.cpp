@@ -156,10 +156,11 @@ void addTaxButtons(Node& panel, PodatekMenager& tax) {
     constexpr float bottom = 36, height = 116;
     Button& ready = ui::button(panel, "tax", {.anchor = anchor::Bottom, .at = {0, bottom}, .size = {440, height}},
                                {.tone = ui::Tone::Gold, .term = "CollectTax"});
-    Button& take = ui::button(panel, "take", {.anchor = anchor::Bottom, .at = {-92, bottom}, .size = {260, height}},
-                              {.term = "TakeTax"});
-    Button& twice = ui::button(panel, "double", {.anchor = anchor::Bottom, .at = {137, bottom}, .size = {170, height}},
-                               {.tone = ui::Tone::Gold, .text = "x2"});
+    // The take stands alone in the middle when doubling would pay no more.
+    Node& takes =
+        ui::row(panel, "Takes", {.anchor = anchor::Bottom, .at = {0, bottom}, .size = {444, height}}, 14).node();
+    Button& take = ui::button(takes, "take", {.size = {260, height}}, {.term = "TakeTax"});
+    Button& twice = ui::button(takes, "double", {.size = {170, height}}, {.tone = ui::Tone::Gold, .text = "x2"});
     ready.clicked.bind(tax, &PodatekMenager::offerTake);
     take.clicked.bind(tax, &PodatekMenager::BtnTake);
     twice.clicked.bind(tax, &PodatekMenager::BtnX2);
@@ -190,6 +191,16 @@ void addCountdown(Node& panel, PodatekMenager& tax) {
     tax.CzasDoPokazaniaSkr = countdown;
 }
 
+/// Stands where the buttons would, while the tax is due but the treasury cannot hold all of it.
+void addFullTreasury(Node& panel, PodatekMenager& tax) {
+    Node& full = ui::panel(panel, {.anchor = anchor::Bottom, .at = {0, 38}, .size = {440, 112}}, ui::Panel::Slot);
+    ui::label(full, {.anchor = anchor::Top, .at = {0, -6}, .size = {400, 42}}, {.term = "TreasuryFull", .size = 30});
+    ui::title(full, {.anchor = anchor::Bottom, .at = {0, 8}, .size = {400, 56}},
+              {.term = "TreasuryFullHint", .size = 36});
+    full.setActive(false);
+    tax.SkarbiecPelny = full;
+}
+
 PodatekMenager& addTax(Node& root, Panel_Sala& hall) {
     constexpr Vec2 size{520, 370};
     Node& panel = ui::panel(root, {.anchor = anchor::TopLeft, .at = {36, -64}, .size = size}, ui::Panel::Framed);
@@ -210,6 +221,7 @@ PodatekMenager& addTax(Node& root, Panel_Sala& hall) {
     tax.ParticleSystemPuf = addParticles(sum, Particles::Sparkles, 200);
 
     addCountdown(panel, tax);
+    addFullTreasury(panel, tax);
     addTaxButtons(panel, tax);
     return tax;
 }
