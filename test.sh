@@ -3,15 +3,17 @@
 #
 #   ./test.sh [--all] [PRESET]
 #
-# --all adds the long tests: the first three worlds, and hours of random play. PRESET is release unless named;
-# see CMakePresets.json.
+# --all adds the long tests: the first three worlds, hours of random play, and a minute of fuzzing the save file's
+# reader. PRESET is release unless named; see CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
 
 selection=(--exclude-regex '^Long')
+fuzz=false
 if [ "${1:-}" = --all ]; then
     selection=()
+    fuzz=true
     shift
 fi
 preset=${1:-release}
@@ -23,3 +25,4 @@ find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -P "$
 cmake --preset "$preset" -DBUILD_TESTING=ON
 cmake --build "$folder"
 ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "${selection[@]}"
+if $fuzz; then tests/fuzz/run 60; fi

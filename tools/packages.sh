@@ -8,6 +8,8 @@ build_packages=(
     fonts-vollkorn fonts-lato tzdata ca-certificates
 )
 test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool)
+# The save reader's fuzzer, which ./test.sh --all runs: clang, and its runtime with libFuzzer and the sanitizers.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
+#include <charconv>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <regex>
 
@@ -26,6 +28,26 @@ void readSize(const std::string& text, Options& options) {
         if (shorter >= smallestSide && longer <= largestSide) return;
     }
     throw CLI::ValidationError("--size", "expected WxH with sides of 200 to 8192 pixels, such as 1280x720");
+}
+
+template <class Number>
+CLI::Option* addNumber(CLI::App& app, const std::string& name, Number& number, Number lowest, Number highest,
+                       const std::string& description) {
+    return app
+        .add_option_function<std::string>(
+            name,
+            [=, &number](const std::string& text) {
+                Number value{};
+                const char* end = text.data() + text.size();
+                const auto read = std::from_chars(text.data(), end, value);
+                if (read.ec != std::errc{} || read.ptr != end || value < lowest || value > highest) {
+                    throw CLI::ValidationError(name,
+                                               fmt::format("expected a whole number from {} to {}", lowest, highest));
+                }
+                number = value;
+            },
+            description)
+        ->option_text("N");
 }
 
 template <class Answer>
@@ -97,6 +119,16 @@ std::variant<Parsed, ExitCode> parse(CLI::App& app, const Parsed& options, const
 
 }  // namespace
 
+CLI::Option* addWholeNumber(CLI::App& app, const std::string& name, int& number, int lowest, int highest,
+                            const std::string& description) {
+    return addNumber(app, name, number, lowest, highest, description);
+}
+
+CLI::Option* addWholeNumber(CLI::App& app, const std::string& name, std::uint64_t& number, std::uint64_t lowest,
+                            std::uint64_t highest, const std::string& description) {
+    return addNumber(app, name, number, lowest, highest, description);
+}
+
 std::variant<WindowOptions, ExitCode> parseWindowOptions(int argc, const char* const* argv) {
     WindowOptions options;
     CLI::App app("Oakhallow: build a castle and defend it.", "oakhallow");
@@ -114,7 +146,8 @@ std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* con
     if (program.options) program.options(app);
     addCommonOptions(app, options);
     app.get_option("--data-dir")->required();
-    app.add_option("--seed", options.seed, "Seed of the random generator");
+    addWholeNumber(app, "--seed", options.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
+                   "Seed of the random generator");
     app.add_option("--clock", options.clock, "The device's UTC time at the start")->check([](const std::string& text) {
         return parseIsoTime(text) ? "" : "expected a time such as 2026-03-05T10:00:00.4";
     });

@@ -9,7 +9,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace oakhallow {
 
@@ -45,6 +46,12 @@ struct DriveProgram {
     std::string usage;                       ///< Its own options, for the usage line.
     std::function<void(CLI::App&)> options;  ///< Adds them; each lists itself in the help.
 };
+
+/// Adds an option that takes a decimal whole number from `lowest` to `highest`, and says that range to any other.
+CLI::Option* addWholeNumber(CLI::App& app, const std::string& name, int& number, int lowest, int highest,
+                            const std::string& description);
+CLI::Option* addWholeNumber(CLI::App& app, const std::string& name, std::uint64_t& number, std::uint64_t lowest,
+                            std::uint64_t highest, const std::string& description);
 
 std::variant<WindowOptions, ExitCode> parseWindowOptions(int argc, const char* const* argv);
 std::variant<DriveOptions, ExitCode> parseDriveOptions(int argc, const char* const* argv,

@@ -35,9 +35,9 @@ void EfektSpawania::CreateOutline() {
     }
     const Vec2 centre = GetCenter();
     std::ranges::sort(outlineVertices, {}, [centre](Vec2 v) { return std::tuple(GetAngle(centre, v), v.x, v.y); });
-    const auto repeats =
-        std::ranges::unique(outlineVertices, [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-5f; });
-    outlineVertices.erase(repeats.begin(), repeats.end());
+    const auto repeats = std::unique(outlineVertices.begin(), outlineVertices.end(),
+                                     [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-5f; });
+    outlineVertices.erase(repeats, outlineVertices.end());
 
     KonteneOutline = KlocekSkr->node().addChild("OutlineKontener");
     KonteneOutline->setPosition(centre);
@@ -74,7 +74,7 @@ Routine EfektSpawania::PoczekajChwile() {
 }
 
 void EfektSpawania::weld(std::vector<Vec2> path) {
-    if (path.size() >= 2 && gapBetween(path[0], path[1])) std::ranges::rotate(path, path.begin() + 1);
+    if (path.size() >= 2 && gapBetween(path[0], path[1])) std::rotate(path.begin(), path.begin() + 1, path.end());
     const Ref<ParticleSystem> sparks = helper().SpamPartAndGetPartObj(path[0], helper().PartikleSpawanie);
     if (!sparks) return;
     const auto onCorner = [sparks, path](int index) {

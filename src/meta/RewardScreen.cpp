@@ -102,8 +102,8 @@ std::vector<Vec2> RewardScreen::flightPath(Vec2 from, Vec2 to, float cardHeight)
     // stays there, to be dropped below.
     if (path[2].y - to.y >= 1) path[2].x -= (to.x - from.x) / 6;
     // A point that the ceiling has pressed onto its end would make the curve loop there.
-    const auto [first, last] = std::ranges::unique(path, [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1; });
-    path.erase(first, last);
+    path.erase(std::unique(path.begin(), path.end(), [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1; }),
+               path.end());
     return path;
 }
 

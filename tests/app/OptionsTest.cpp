@@ -61,6 +61,62 @@ TEST(Options, AFolderThatCannotHoldTheGameIsRefusedInOneSentence) {
     }
 }
 
+TEST(Options, ANumberOutOfRangeIsRefusedWithTheRangeInOneSentence) {
+    const std::string folder = scratchFolder();
+    enum Program { Game, Driver, Balance };
+    struct Case {
+        Program program;
+        std::vector<std::string> arguments;
+        std::string sentence;  ///< The first line said; none when the program would start.
+    };
+    const std::string seeds = "--seed: expected a whole number from 0 to 18446744073709551615";
+    const std::string worlds = "--worlds: expected a whole number from 1 to 9999";
+    const std::string sizes = "--size: expected WxH with sides of 200 to 8192 pixels, such as 1280x720";
+    const Case cases[] = {
+        {Driver, {"--seed", "-1"}, seeds},
+        {Driver, {"--seed", "18446744073709551616"}, seeds},
+        {Driver, {"--seed", "99999999999999999999999"}, seeds},
+        {Driver, {"--seed", "seven"}, seeds},
+        {Driver, {"--seed", "1.5"}, seeds},
+        {Driver, {"--seed", "0x10"}, seeds},
+        {Driver, {"--seed", "+3"}, seeds},
+        {Driver, {"--seed", "0"}, ""},
+        {Driver, {"--seed", "18446744073709551615"}, ""},
+        {Balance, {"--seed", "-2", "--slow"}, seeds},
+        {Balance, {"--worlds", "0"}, worlds},
+        {Balance, {"--worlds", "-1"}, worlds},
+        {Balance, {"--worlds", "10000"}, worlds},
+        {Balance, {"--worlds", "99999999999"}, worlds},
+        {Balance, {"--worlds", "2.5"}, worlds},
+        {Balance, {"--worlds", "many"}, worlds},
+        {Balance, {"--worlds", "1"}, ""},
+        {Balance, {"--worlds", "9999"}, ""},
+        {Game, {"--size", "199x720"}, sizes},
+        {Game, {"--size", "1280x9000"}, sizes},
+        {Game, {"--size", "-1280x720"}, sizes},
+        {Game, {"--size", "200x8192"}, ""},
+        {Driver, {"--size", "1280x0"}, sizes},
+        {Balance, {"--size", "12800x720"}, sizes},
+    };
+    for (const auto& [program, arguments, sentence] : cases) {
+        std::vector<const char*> argv = {"program", "--data-dir", folder.c_str()};
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+        const int argc = static_cast<int>(argv.size());
+        testing::internal::CaptureStderr();
+        const auto codeOf = [](const auto& parsed) {
+            const auto* exit = std::get_if<ExitCode>(&parsed);
+            return exit ? std::optional(exit->value) : std::nullopt;
+        };
+        const std::optional<int> code = program == Game     ? codeOf(parseWindowOptions(argc, argv.data()))
+                                        : program == Driver ? codeOf(parseDriveOptions(argc, argv.data()))
+                                                            : codeOf(parseBalanceOptions(argc, argv.data()));
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string name = fmt::format("{} {}", static_cast<int>(program), fmt::join(arguments, " "));
+        EXPECT_EQ(said.substr(0, said.find('\n')), sentence) << name;
+        EXPECT_EQ(code, sentence.empty() ? std::nullopt : std::optional(2)) << name;
+    }
+}
+
 TEST(Options, TheBalanceRunTakesItsOwnOptionsAmongTheDriversInAnyOrderAndListsThemAll) {
     const std::string folder = scratchFolder();
     struct Case {

@@ -1,6 +1,9 @@
 #include "castle/Box.h"
 #include "castle/World.h"
+#include "combat/Damage.h"
+#include "combat/Life_.h"
 #include "drive/Bot.h"
+#include "shared/Actions.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
 
@@ -8,6 +11,8 @@ namespace oakhallow {
 namespace {
 
 using Driver = Play;
+
+class Listener : public Component {};
 
 TEST_F(Driver, RefusesBadCommandsAndGoesOn) {
     launch();
@@ -45,6 +50,48 @@ TEST_F(Driver, ASeededRunPlaysALevelAlikeHoweverLongItsMenusTook) {
     EXPECT_EQ(first, levelAfter(7.3f, true));
     options.seed += 1;
     EXPECT_NE(first, levelAfter(0.5f, false)) << "another seed, another level";
+}
+
+TEST_F(Driver, TheBotLiftsItsFingerWhereverItsPlayStops) {
+    // Stops that fall while the bot holds a block, at a line and at the end of the time, each followed by a press.
+    startLevel(12);
+    const char* stops[] = {"autoplay 2 never logged",   "autoplay 600 Fire", "autoplay 0.7 never logged",
+                           "autoplay 1.3 never logged", "autoplay 600 Fire", "autoplay 2.9 never logged"};
+    for (int round = 0; round < 3; ++round) {
+        for (const char* stop : stops) {
+            SCOPED_TRACE(fmt::format("{} in round {}", stop, round));
+            session->run(stop);
+            ASSERT_EQ(state(), "Game");
+            press("pause");
+            wait(0.3f);
+            const bool paused = run("state").at("paused");
+            EXPECT_TRUE(paused) << "the press after the stop did its work";
+            if (paused) press("resume");
+        }
+    }
+}
+
+TEST_F(Driver, TheKingsLowestCountsTheBlowThatEndsTheFight) {
+    // A blow that lands as the win comes, as a last arrow's would, and one that fells the king as a wave begins.
+    const auto strike = [](float share) {
+        const Ref<Node> king = helper().KrolWGrze.front();
+        const int damage = static_cast<int>(std::ceil(share * static_cast<float>(king->get<Life_>()->LifeMax)));
+        damageable(king)->TakeDamage(king, {1, 0}, damage, {1, 1}, DamageKind::Pocisk);
+    };
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "a win" : "a loss");
+        startLevel(2);
+        Listener* blow = &sceneRoot().addChild("Blow").add<Listener>();  // Goes with the scene.
+        if (win) {
+            Actions::GameWin.subscribe(blow, [&] { strike(0.5f); });
+        } else {
+            Actions::KtoraFala.subscribe(blow, [&](int) { strike(1); });
+        }
+        const LevelResult result = playLevel(*session);
+        ASSERT_EQ(result.won, win);
+        EXPECT_LE(result.kingsHealth, 0.5f);
+        EXPECT_LE(result.lowestKing, result.kingsHealth);
+    }
 }
 
 TEST_F(Driver, ListsEachVisibleTextWithItsBoxAndSize) {

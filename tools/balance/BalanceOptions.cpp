@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "data/PlayerData.h"
+
 namespace oakhallow {
 
 std::variant<BalanceOptions, ExitCode> parseBalanceOptions(int argc, const char* const* argv) {
@@ -25,9 +27,8 @@ std::variant<BalanceOptions, ExitCode> parseBalanceOptions(int argc, const char*
                         habits.mostTries = 5;
                     },
                     "Think as long as a slow player, and try each stage up to 5 times");
-                app.add_option("--worlds", balance.lastWorld, "Play worlds 1 to N (3 by default)")
-                    ->option_text("N")
-                    ->check(CLI::PositiveNumber);
+                addWholeNumber(app, "--worlds", balance.lastWorld, 1, strongestWorld,
+                               "Play worlds 1 to N (3 by default)");
                 app.add_flag_callback(
                     "--weak-castle",
                     [&balance] {

@@ -89,11 +89,12 @@ public:
         const float start = Time::realNow();
         std::optional<LevelResult> result;
         while (!session_.ended() && inLevel() && Time::realNow() < start + seconds) {
-            if (!result && GameMenager::instance->MyGameState() == GameState::Game) watchTheFight();
+            // The look that finds the fight over still counts, for the blows of its last frames.
+            if (!result) watchTheFight();
             if (!result && GameMenager::instance->MyGameState() != GameState::Game) {
                 result = takeStock(start);
                 result->mostBoxes = mostStanding_;
-                result->lowestKing = lowestKing_;
+                result->lowestKing = std::min(lowestKing_, result->kingsHealth);  // Also once he has left the list.
                 if (!result->won && result->kingsHealth <= 0) result->kingFelledBy = lastStriker_;
             }
             if (GameMenager::instance->PauzaWGrze) {

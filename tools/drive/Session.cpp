@@ -96,14 +96,19 @@ void Session::playUntilLogged(double seconds, const std::string& text) {
         const std::scoped_lock lock(logMutex_);
         watch_ = Watch{text, unreadLog_.size(), frames_ + roundToInt(seconds * Time::framesPerSecond)};
     }
+    // However the bot's play stops, its finger leaves the screen, for the next command's first frame to see.
+    const auto liftFinger = [this] {
+        if (std::exchange(fingerDown_, false)) Input::push({.kind = RawInput::Kind::FingerUp, .position = finger_});
+    };
     try {
         playLevel(*this);
         while (!ended()) step();  // The game goes on after the level, until the line comes or the time is up.
     } catch (const Logged&) {
-        if (std::exchange(fingerDown_, false)) Input::push({.kind = RawInput::Kind::FingerUp, .position = finger_});
+        liftFinger();
         return;
     } catch (...) {
         watch_.reset();
+        liftFinger();
         throw;
     }
     watch_.reset();
