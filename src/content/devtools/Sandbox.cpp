@@ -58,17 +58,19 @@ void addPrototypes(Node& root) {
     ShapeFiller& filler = root.addChild("Shape filler").add<ShapeFiller>();
     filler.cellPrefab = makeTemplate("Flood cell", [](Node& cell) {
         cell.add<Cell>();
-        addMarker(cell, "Marker", {0, 0}, "sparkle");
+        // The grid's bottom row lies on the ground line: its pictures stand half a cell up, on the grass.
+        addMarker(cell, "Marker", {0, 0.5f}, "sparkle");
     });
     filler.gridWidth = 3;
     filler.gridHeight = 2;
-    addMarker(root, "Keyboard mover", {0, 4}, "helmet").add<DungeonPlayerController>();
-    addMarker(root, "Coin", {1, 4}, "coin").add<CoinRig>();
+    // Above the practice wall, where neither the tools of a wide screen nor the stars of an upright one reach.
+    addMarker(root, "Keyboard mover", {-3.5f, 3}, "helmet").add<DungeonPlayerController>();
+    addMarker(root, "Coin", {-2.75f, 3}, "coin").add<CoinRig>();
 }
 
 /// A marker that waves once it has been given its behaviour tree.
 BehaviorCreator& addWaver(Node& root) {
-    Node& waver = addMarker(root, "Waver", {2, 4}, "swords");
+    Node& waver = addMarker(root, "Waver", {-2, 3}, "swords");
     auto& creator = waver.add<BehaviorCreator>();
     creator.behaviour =
         ai::sequence({RotAimBone{.Angle = 30, .AimBone = Ref(waver)}, RotAimBone{.Angle = -30, .AimBone = Ref(waver)}});
@@ -80,9 +82,9 @@ constexpr Place toolsPlace{.anchor = anchor::Top, .at = {0, -ui::topBarHeight}, 
 
 /// The widgets that no screen of the game needs.
 void addSpareWidgets(Node& canvas, Event<>& fitText, Event<>& fly) {
-    Node& shelf = ui::box(canvas, "Spare widgets", {.anchor = anchor::Bottom, .at = {0, 130}, .size = {1000, 120}});
-    // An upright screen shows earth far up from its bottom edge, and a wide sky between the tools and the ground.
-    ui::whenUpright(shelf, {.anchor = anchor::Centre});
+    // In the sky between the tools and the level at every shape of screen: an upright screen shows earth far up from
+    // its bottom edge, and on a wide one the ground holds the flood fill's markers and the spawner.
+    Node& shelf = ui::box(canvas, "Spare widgets", {.anchor = anchor::Centre, .size = {1000, 120}});
 
     Swpie_Menu& strip = shelf.add<Swpie_Menu>();
     strip.center = shelf.get<UiRect>();
@@ -126,9 +128,9 @@ void addTestTools(Node& root) {
     SpamIkonTest& icons = canvas.add<SpamIkonTest>();
     icons.PrefabToSpam = wallBlock(ItemsName::Wall3);
     icons.IkonkaTloPrefab = iconCell();
-    icons.Parent =
-        ui::grid(canvas, "Icons", {.anchor = anchor::Bottom, .size = {1000, 120}}, {.rows = 1, .shrinkToFit = true})
-            .node();
+    icons.Parent = ui::grid(canvas, "Icons", {.anchor = anchor::Centre, .at = {0, -150}, .size = {1000, 120}},
+                            {.rows = 1, .shrinkToFit = true})
+                       .node();
     ExportPreview& preview = canvas.add<ExportPreview>();
     preview.Kamera = root.getInChildren<Camera>();
     preview.OIlePodzielicZmnieszycObraz = 2;
