@@ -69,9 +69,10 @@ TEST_F(Developer, EachToolWorksInTheSandbox) {
     EXPECT_GT(tool<Canon>().rb->position().x, -2.5f);
     EXPECT_FALSE(tool<FindAPath>().VektosPatch.empty());
 
+    const float moverFrom = tool<DungeonPlayerController>().node().position().x;
     Input::push({.kind = RawInput::Kind::KeyDown, .key = 'd'});
     wait(0.5f);
-    EXPECT_NEAR(tool<DungeonPlayerController>().node().position().x, 2, 0.1f);
+    EXPECT_NEAR(tool<DungeonPlayerController>().node().position().x, moverFrom + 2, 0.1f);
 
     press("combinations");
     EXPECT_EQ(timesLogged("Kombinacja wrogów: "), 4);

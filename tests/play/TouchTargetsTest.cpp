@@ -1,12 +1,13 @@
 // Every button that a finger can reach is large enough for a thumb, and every text large enough to read, on every page,
 // every shape of screen and in every language; nothing lies over the enemy preview of the map; the sandbox's note
-// keeps clear of its practice wall and its practice stars and gem stay out of the earth; a free chest's countdown takes
-// one line.
+// keeps clear of its practice wall, and its pictures stay out of the earth and clear of one another; a free chest's
+// countdown takes one line.
 
 #include "castle/Box.h"
 #include "castle/World.h"
 #include "data/DataCr.h"
 #include "data/StoreItem.h"
+#include "devtools/TestTools.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "shared/Layers.h"
 #include "shared/MyFunction.h"
 #include "support/Play.h"
@@ -126,17 +128,52 @@ protected:
                 << fmt::format("sandbox at {}x{}{}: ", width, height, grown ? ", grown" : "") << note->dump();
         }
 
-        // The practice stars and the gem stand in the sky or on the grass, not in the earth below the ground.
-        const float ground = inWindow({0, 0}).y;
+        // Every picture of the sandbox, its markers in the level as well as the shelf's stars and gem and the icon that
+        // its tool builds, stands in the sky or on the grass, not in the earth below the ground, and none lies over
+        // another. The flood fill puts a second marker on every cell it reaches, so a picture that repeats another at
+        // the very same place counts once; the cannon ball is in flight.
+        press("icon");
+        wait(0.5f);
+        const auto canvasInWindow = [](const Rect& box) {
+            const Vec2 min = canvasToScreen(box.min), max = canvasToScreen(box.max);
+            return Rect{{min.x, screenSize().y - max.y}, {max.x, screenSize().y - min.y}};
+        };
+        std::vector<std::pair<std::string, Rect>> pictures;
+        const auto keep = [&pictures](const std::string& name, const Rect& box) {
+            if (std::ranges::none_of(pictures, [&](const auto& seen) { return seen.second == box; }))
+                pictures.emplace_back(name, box);
+        };
         const Node& shelf = sceneRoot().getInChildren<Swpie_Menu>()->node();
-        int pictures = 0;
-        for (const Ref<Image>& picture : shelf.getAllInChildren<Image>()) {
-            const Rect box = picture->node().get<UiRect>()->worldRect();
-            EXPECT_LE(screenSize().y - canvasToScreen(box.min).y, ground + 1)
-                << fmt::format("sandbox at {}x{}: ", width, height) << picture->node().name << " below the ground";
-            ++pictures;
+        for (const Ref<Image>& picture : shelf.getAllInChildren<Image>())
+            keep(picture->node().name, canvasInWindow(picture->node().get<UiRect>()->worldRect()));
+        EXPECT_EQ(pictures.size(), 4u) << "three stars and a gem";
+        const Ref<Node> icons = sceneRoot().getInChildren<SpamIkonTest>()->Parent;
+        ASSERT_EQ(icons->childNodes().size(), 1u) << "the icon tool has built its icon";
+        for (const Node* icon : icons->childNodes()) keep("icon", canvasInWindow(icon->get<UiRect>()->worldRect()));
+        for (const Ref<SpriteRenderer>& sprite : sceneRoot().getAllInChildren<SpriteRenderer>()) {
+            const Node& marker = *sprite->node().parent();
+            const bool isMarker = sprite->node().name == "Picture" && sprite->sortingLayer == SortingLayer::Overlay;
+            if (!isMarker || marker.name == "Cannon ball") continue;
+            const Rect box = sprite->worldBounds();
+            const Vec2 corner = inWindow(box.min), opposite = inWindow(box.max);
+            keep(marker.name, {glm::min(corner, opposite), glm::max(corner, opposite)});
         }
-        EXPECT_EQ(pictures, 4) << "three stars and a gem";
+        EXPECT_GE(pictures.size(), 4u + 1 + 6 + 7) << "the shelf, the icon, the flood fill and the other markers";
+        const std::size_t drawn = pictures.size();
+        for (const nlohmann::json& button : run("ui").at("buttons")) {  // Nor over a tool or the counters.
+            const Vec2 corner{button.at("x").get<float>(), button.at("y").get<float>()};
+            pictures.emplace_back(button.at("name"), Rect{corner, corner + Vec2{button.at("w").get<float>(),
+                                                                                button.at("h").get<float>()}});
+        }
+        const float ground = inWindow({0, 0}).y;
+        const std::string shape = fmt::format("sandbox at {}x{}: ", width, height);
+        for (std::size_t one = 0; one < drawn; ++one) {
+            const auto& [name, box] = pictures[one];
+            EXPECT_LE(box.max.y, ground + 1) << shape << name << " below the ground";
+            for (std::size_t other = one + 1; other < pictures.size(); ++other)
+                EXPECT_FALSE(box.overlaps(pictures[other].second))
+                    << shape << name << " over " << pictures[other].first;
+        }
     }
 
     /// The countdown of a free chest's grey button keeps to one line.

@@ -89,7 +89,7 @@ void addSpareWidgets(Node& canvas, Event<>& fitText, Event<>& fly) {
     Swpie_Menu& strip = shelf.add<Swpie_Menu>();
     strip.center = shelf.get<UiRect>();
     strip.panel = ui::box(shelf, "Strip", {.at = {60, 0}}).get<UiRect>();
-    for (const float x : {0.0f, 120.0f, 240.0f}) {
+    for (const float x : {0.0f, 130.0f, 260.0f}) {
         strip.bttn.push_back(ui::image(strip.panel->node(), "star", {.at = {x, 0}}).node().get<UiRect>());
     }
 
