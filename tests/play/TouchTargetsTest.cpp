@@ -160,7 +160,8 @@ protected:
         }
         EXPECT_GE(pictures.size(), 4u + 1 + 6 + 7) << "the shelf, the icon, the flood fill and the other markers";
         const std::size_t drawn = pictures.size();
-        for (const nlohmann::json& button : run("ui").at("buttons")) {  // Nor over a tool or the counters.
+        const nlohmann::json screen = run("ui");
+        for (const nlohmann::json& button : screen.at("buttons")) {  // Nor over a tool or the counters.
             const Vec2 corner{button.at("x").get<float>(), button.at("y").get<float>()};
             pictures.emplace_back(button.at("name"), Rect{corner, corner + Vec2{button.at("w").get<float>(),
                                                                                 button.at("h").get<float>()}});
