@@ -16,6 +16,7 @@ constexpr int bootScene = 0;
 
 bool saveDue = false;      ///< Someone has asked for a save in this frame.
 bool savingFails = false;  ///< Since the last save that failed, over all of a run's scenes: told of only once.
+bool folderTried = false;  ///< Whether this run has tried if its data folder takes a file.
 
 std::optional<SaveFileContents> decodeOrLog(const std::string& bytes, const std::string& source) {
     try {
@@ -108,8 +109,10 @@ void DataCr::LoadZmienne() {
         const std::optional<std::string> bytes = readFile(path, maxSaveFileBytes);
         if (const auto contents = bytes ? decodeOrLog(*bytes, path) : std::nullopt) {
             InstDataKlas = contents->record;
-            // Kept as it is, yet the player is told at once when no later save can replace it.
+            // Kept as it is, yet the player is told at once when no later save can replace it. Tried once a run: a
+            // folder that turns read-only later is found by the saves that fail.
             if (contents->hasFloatDict) {
+                if (std::exchange(folderTried, true)) return;
                 if (const auto whyNot = whyNothingCanBeWrittenIn(dataFolder())) tellSaving(*whyNot);
                 return;
             }
